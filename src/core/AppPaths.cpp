@@ -1,0 +1,63 @@
+#include "core/AppPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+QString existingDbFolder(const QString& dir) {
+    const QStringList entries = QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        if (entry.compare(QLatin1String("db"), Qt::CaseInsensitive) == 0)
+            return QDir(dir).filePath(entry);
+    }
+    return {};
+}
+} // namespace
+
+AppPaths::AppPaths(const QString& programDir, const QString& dataDir, const QString& workingDir)
+    : m_programDir(programDir), m_dataDir(dataDir), m_workingDir(workingDir) {}
+
+QString AppPaths::dataDirArgument(const QStringList& arguments) {
+    const QString flag = QStringLiteral("--data-dir");
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments.at(i);
+        if (arg == flag && i + 1 < arguments.size())
+            return arguments.at(i + 1);
+        if (arg.startsWith(flag + QLatin1Char('=')))
+            return arg.mid(flag.size() + 1);
+    }
+    return {};
+}
+
+AppPaths AppPaths::resolve(const QStringList& arguments) {
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const QString workingDir = QDir::currentPath();
+    QString dataDir = dataDirArgument(arguments);
+    if (dataDir.isEmpty())
+        dataDir = qEnvironmentVariable("LONGROOM_HOME");
+    if (dataDir.isEmpty() && !existingDbFolder(programDir).isEmpty())
+        dataDir = programDir;
+    if (dataDir.isEmpty())
+        dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return AppPaths(programDir, QDir(dataDir).absolutePath(), workingDir);
+}
+
+QString AppPaths::dbFolder() const {
+    const QString existing = existingDbFolder(m_dataDir);
+    return existing.isEmpty() ? QDir(m_dataDir).filePath(QStringLiteral("db")) : existing;
+}
+
+QString AppPaths::databaseFile() const {
+    return QDir(dbFolder()).filePath(QStringLiteral("Longroom.db3"));
+}
+
+bool AppPaths::ensureDbFolder() const {
+    const QString folder = dbFolder();
+    if (!QDir().mkpath(folder))
+        return false;
+    // A folder that exists but cannot be written is as useless as a missing one.
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Where the program, its data and its working files live.
+//
+// The data folder holds DB/Longroom.db3. It is, in this order: --data-dir DIR; the environment
+// variable LONGROOM_HOME; the program folder when a DB folder already stands beside the program
+// (portable use); otherwise the platform's application data location. So a rebuilt or
+// reinstalled program never loses a user's data.
+class AppPaths {
+public:
+    AppPaths() = default;
+    AppPaths(const QString& programDir, const QString& dataDir, const QString& workingDir);
+
+    // Resolves the folders from the command-line arguments and the environment.
+    static AppPaths resolve(const QStringList& arguments);
+    // Finds the value of --data-dir DIR (or --data-dir=DIR) in the arguments; empty when absent.
+    static QString dataDirArgument(const QStringList& arguments);
+
+    QString programDir() const { return m_programDir; }
+    QString dataDir() const { return m_dataDir; }
+    QString workingDir() const { return m_workingDir; }
+
+    // The existing database folder ("DB" in any case), or "<data>/db" when there is none yet.
+    QString dbFolder() const;
+    QString databaseFile() const;
+    // Creates the data folder and the database folder when missing; false when that fails.
+    bool ensureDbFolder() const;
+
+private:
+    QString m_programDir;
+    QString m_dataDir;
+    QString m_workingDir;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+// A failing prepare or step of SQLite, carrying its error code and message. Operations do not
+// catch it; it reaches the user-interface code, which decides whether to ignore it.
+class DbError : public std::runtime_error {
+public:
+    DbError(int code, const QString& message)
+        : std::runtime_error(message.toStdString()), m_code(code), m_message(message) {}
+
+    int code() const { return m_code; }
+    QString message() const { return m_message; }
+
+private:
+    int m_code;
+    QString m_message;
+};
