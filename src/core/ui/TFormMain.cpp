@@ -1,11 +1,549 @@
 #include "core/ui/TFormMain.h"
 
-#include <QTabWidget>
+#include "core/Clock.h"
+#include "core/Prompts.h"
+#include "core/TeamLogo.h"
+#include "core/WindowPlacement.h"
+#include "core/ui/TFormAbout.h"
+#include "core/ui/TFormReadMe.h"
+#include "core/ui/TFormSplashScreen.h"
+#include "core/ui/TeamSummaryPanel.h"
+#include "model/TeamSquad.h"
+#include "storage/DbError.h"
+#include "storage/ResultCode.h"
 
-TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const PageCaptions[TFormMain::PageCount] = {
+    "Players", "Team", "Matches", "Ground", "FAs && PRs", "Pitches", "Wages", "Training Info",
+    "Countries", "Team Player Stats", "Records", "Orders"};
+
+const char* const OrdersKinds[TFormMain::OrdersPlannerCount] = {"OD", "FC", "Friendly",
+                                                                "RV20", "Cup", "FC Friendly"};
+
+const char* const DefaultMarkerNames[5] = {"Train this first", "Train this next",
+                                           "Don't Train this at all",
+                                           "Train this when we have a free net",
+                                           "Look at this next season"};
+const int DefaultMarkerColors[5] = {16711680, 16776960, 65535, 8388736, 16711935};
+
+const QString SeasonWarning = QStringLiteral(
+    "No Season Number Found.\r\nGo To Settings and change the Season Number to the correct value");
+
+// Colours are stored as 0x00BBGGRR.
+QColor fromStoredColor(int value) {
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+bool isLazyPage(int index) {
+    return index == TFormMain::PageMatches || index == TFormMain::PageWages ||
+           index == TFormMain::PageTeamPlayerStats || index == TFormMain::PageRecords ||
+           index == TFormMain::PageOrders;
+}
+
+QWidget* emptyPage(const QString& name, QWidget* parent) {
+    auto* page = new QWidget(parent);
+    page->setObjectName(name);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    return page;
+}
+
+} // namespace
+
+TFormMain::TFormMain(const AppPaths& paths, Prompts& prompts, Clock& clock, QWidget* parent)
+    : QMainWindow(parent), m_paths(paths), m_prompts(prompts), m_clock(clock),
+      m_connection(paths.databaseFile()), m_db(m_connection, prompts), m_settings(m_connection),
+      m_team(m_connection) {
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Longroom - No Team Data"));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        m_workArea = screen->availableGeometry();
+
+    for (int i = 0; i < 5; ++i) {
+        m_markerNames[i] = QString::fromLatin1(DefaultMarkerNames[i]);
+        m_markerColors[i] = fromStoredColor(DefaultMarkerColors[i]);
+    }
+    createActions();
+    createMenus();
+    createPages();
+    applyMarkerCaptions();
+    action(QStringLiteral("ActionTest1"))->setVisible(false);
+
+    if (!m_paths.ensureDbFolder()) {
+        m_prompts.error(QStringLiteral("The Applicaiton is unable to create the directory \"db\".\r\n"
+                                       "Please make sure there is enough disk space for this."));
+        m_startOk = false;
+        return;
+    }
+    m_connection.setPath(m_paths.databaseFile());
+    m_teamSummary->workingDir = m_paths.workingDir();
+    m_teamSummary->showLogo(TeamLogo::find(m_paths.workingDir()));
+    // On the first start the database has no tables yet: the defaults stay in place.
+    LoadSettings();
+}
+
+TFormMain::~TFormMain() = default;
+
+bool TFormMain::isDiagnosticTeam(int teamNumber) {
+    return teamNumber == 999999998 || teamNumber == 999999999;
+}
+
+QAction* TFormMain::action(const QString& objectName) const {
+    return m_actions.value(objectName);
+}
+
+QString TFormMain::markerName(int marker) const {
+    return marker >= 1 && marker <= 5 ? m_markerNames[marker - 1] : QString();
+}
+
+QColor TFormMain::markerColor(int marker) const {
+    return marker >= 1 && marker <= 5 ? m_markerColors[marker - 1] : QColor();
+}
+
+void TFormMain::setSort(int column, bool ascending) {
+    m_sortColumn = column;
+    m_sortAscending = ascending;
+}
+
+void TFormMain::createActions() {
+    struct ActionInfo {
+        const char* name;
+        const char* caption;
+        int importKind; // 0: not an import
+    };
+    const ActionInfo infos[] = {
+        {"ActionImportPavilion", "Pavilion", 1},
+        {"ActionImportSquad", "Squad", 2},
+        {"ActionImportNets", "Nets", 3},
+        {"ActionImportMatches", "Matches", 4},
+        {"ActionImportMatchSummary", "Match Summary", 6},
+        {"ActionImportGround", "Ground", 7},
+        {"ActionImportClubInfo", "Club Information", 8},
+        {"ActionImportPLayer", "Player Information", 9},
+        {"ActionImportPlayer2", "Import Player", 9},
+        {"ActionSettings", "Settings", 0},
+        {"ActionBackupDB", "Backup DB", 0},
+        {"ActionEditNets", "Edit Nets", 0},
+        {"ActionHelpAbout", "About", 0},
+        {"ActionReadMe", "View ReadMe File", 0},
+        {"ActionRemovePlayer", "Remove Player", 0},
+        {"ActionCopyToWages", "Copy to Wages", 0},
+        {"ActionSaveWages", "Save Wages", 0},
+        {"ActionSaveShirtNumber", "Save Shirt Number", 0},
+        {"ActionSaveCOuntry", "Save Nationality", 0},
+        {"ActionSavePsychs", "Edit Psychologists", 0},
+        {"ActionSaveMembers", "Save Members", 0},
+        {"ActionSaveFinances", "Save Finances", 0},
+        {"ActionSaveStadium", "Save Ground", 0},
+        {"ActionSavePitch", "Save Pitch", 0},
+        {"ActionSaveTrainingInfo", "Save Info", 0},
+        {"ActionTest1", "Test1", 0},
+        {"ActionExit", "E&xit", 0},
+    };
+    for (const ActionInfo& info : infos) {
+        auto* action = new QAction(QString::fromLatin1(info.caption), this);
+        action->setObjectName(QString::fromLatin1(info.name));
+        m_actions.insert(action->objectName(), action);
+        if (info.importKind != 0) {
+            const int kind = info.importKind;
+            connect(action, &QAction::triggered, this, [this, kind] { Q_EMIT importRequested(kind); });
+        }
+    }
+    action(QStringLiteral("ActionSettings"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    action(QStringLiteral("ActionImportSquad"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    action(QStringLiteral("ActionExit"))->setShortcut(QKeySequence::Quit);
+    action(QStringLiteral("ActionHelpAbout"))->setMenuRole(QAction::AboutRole);
+
+    connect(action(QStringLiteral("ActionSettings")), &QAction::triggered, this,
+            &TFormMain::settingsRequested);
+    connect(action(QStringLiteral("ActionExit")), &QAction::triggered, this, &QWidget::close);
+    connect(action(QStringLiteral("ActionHelpAbout")), &QAction::triggered, this, [this] {
+        if (!m_about)
+            m_about = new TFormAbout(this);
+        m_about->exec();
+    });
+    connect(action(QStringLiteral("ActionReadMe")), &QAction::triggered, this, [this] {
+        if (!m_readMe)
+            m_readMe = new TFormReadMe(m_paths.workingDir(), m_prompts, this);
+        m_readMe->exec();
+    });
+    connect(action(QStringLiteral("ActionTest1")), &QAction::triggered, this, [this] {
+        m_prompts.information(QStringLiteral("Data folder: ") + m_paths.dataDir() +
+                              QStringLiteral("\r\nDatabase: ") + m_paths.databaseFile());
+    });
+    for (int i = 0; i < 5; ++i) {
+        m_markerActions[i] = new QAction(this);
+        m_markerActions[i]->setObjectName(QStringLiteral("MenuMarker%1").arg(i + 1));
+    }
+}
+
+void TFormMain::createMenus() {
+    auto add = [this](QMenu* menu, const char* name) { menu->addAction(action(QLatin1String(name))); };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    add(file, "ActionBackupDB");
+    add(file, "ActionSettings");
+    file->addSeparator();
+    add(file, "ActionExit");
+
+    QMenu* import = menuBar()->addMenu(QStringLiteral("&Import"));
+    for (const char* name : {"ActionImportPavilion", "ActionImportSquad", "ActionImportNets",
+                             "ActionImportMatches", "ActionImportMatchSummary",
+                             "ActionImportGround", "ActionImportClubInfo", "ActionImportPLayer"})
+        add(import, name);
+
+    QMenu* players = menuBar()->addMenu(QStringLiteral("&Players"));
+    add(players, "ActionImportPlayer2");
+    add(players, "ActionEditNets");
+    add(players, "ActionCopyToWages");
+    add(players, "ActionRemovePlayer");
+    QMenu* markers = players->addMenu(QStringLiteral("&Markers"));
+    for (QAction* marker : m_markerActions)
+        markers->addAction(marker);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    add(help, "ActionReadMe");
+    add(help, "ActionHelpAbout");
+    add(help, "ActionTest1");
+}
+
+void TFormMain::createPages() {
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageControlMain"));
+    m_pages->setDocumentMode(true);
+    for (int i = 0; i < PageCount; ++i) {
+        QWidget* page = nullptr;
+        if (i == PagePlayers)
+            page = createPlayersPage();
+        else if (i == PageTeam)
+            page = createTeamPage();
+        else
+            page = emptyPage(QStringLiteral("TabSheet%1").arg(i), m_pages);
+        m_pages->addTab(page, QString::fromLatin1(PageCaptions[i]));
+        if (!isLazyPage(i))
+            ++m_viewCreations[i];
+    }
+    // Any change of tab, by mouse or by keyboard, creates the views of a lazy tab first.
+    connect(m_pages, &QTabWidget::currentChanged, this, &TFormMain::onPageChanged);
     setCentralWidget(m_pages);
+}
+
+QWidget* TFormMain::createPlayersPage() {
+    QWidget* page = emptyPage(QStringLiteral("TabSheetPlayers"), m_pages);
+    auto* splitter = new QSplitter(Qt::Vertical, page);
+    splitter->addWidget(emptyPage(QStringLiteral("PanelSquadList"), splitter));
+    m_playerTabs = new QTabWidget(splitter);
+    m_playerTabs->setObjectName(QStringLiteral("PageControlPlayer"));
+    m_playerTabs->addTab(emptyPage(QStringLiteral("TabSheetDetails"), m_playerTabs),
+                         QStringLiteral("Details"));
+    splitter->addWidget(m_playerTabs);
+    page->layout()->addWidget(splitter);
+    return page;
+}
+
+QWidget* TFormMain::createTeamPage() {
+    QWidget* page = emptyPage(QStringLiteral("TabSheetTeam"), m_pages);
+    m_teamSummary = new TeamSummaryPanel(page);
+    connect(m_teamSummary, &TeamSummaryPanel::psychologistsToggled,
+            action(QStringLiteral("ActionSavePsychs")), &QAction::trigger);
+    m_teamTabs = new QTabWidget(page);
+    m_teamTabs->setObjectName(QStringLiteral("PageControlTeam"));
+    for (const char* caption : {"Trivia", "Match Stats", "Ground Info", "Last 5 OD",
+                                "Morale/Sponsors/Members", "Members", "Ranking"})
+        m_teamTabs->addTab(emptyPage(QString(), m_teamTabs), QString::fromLatin1(caption));
+    page->layout()->addWidget(m_teamSummary);
+    page->layout()->addWidget(m_teamTabs);
+    return page;
+}
+
+void TFormMain::onPageChanged(int index) {
+    ensurePageViews(index);
+    if (index == PageTeam)
+        m_teamSummary->update();
+}
+
+void TFormMain::ensurePageViews(int index) {
+    if (!isLazyPage(index) || m_viewCreations[index] > 0)
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QWidget* page = m_pages->widget(index);
+    try {
+        if (index == PageOrders) {
+            auto* planners = new QTabWidget(page);
+            planners->setObjectName(QStringLiteral("PageControlOrders"));
+            for (const char* kind : OrdersKinds)
+                planners->addTab(emptyPage(QStringLiteral("FrameOrders_") + QLatin1String(kind), planners),
+                                 QString::fromLatin1(kind));
+            page->layout()->addWidget(planners);
+        }
+        ++m_viewCreations[index];
+    } catch (const DbError&) {
+        // A view that fails to load shows what it has; the program goes on.
+        ++m_viewCreations[index];
+    }
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void TFormMain::applyMarkerCaptions() {
+    for (int i = 0; i < 5; ++i) {
+        m_markerActions[i]->setText(m_markerNames[i]);
+        QPixmap swatch(12, 12);
+        swatch.fill(m_markerColors[i]);
+        m_markerActions[i]->setIcon(QIcon(swatch));
+    }
+}
+
+int TFormMain::LoadSettings() {
+    try {
+        QString probe;
+        // Reading the first key tells whether the settings table exists yet.
+        m_settings.GetSetting(QStringLiteral("SkinID"), probe);
+    } catch (const DbError&) {
+        return ResultCode::CannotOpen;
+    }
+    m_skinId = m_settings.integer(QStringLiteral("SkinID"), 1);
+    ApplySkin(m_skinId);
+    m_seasonNumber = m_settings.integer(QStringLiteral("SeasonNumber"), 0);
+    if (m_seasonNumber == 0)
+        warnMissingSeason();
+    UpdateImportActions();
+    for (int i = 0; i < 5; ++i) {
+        const QString name = m_settings.text(QStringLiteral("Marker%1_Name").arg(i + 1));
+        m_markerNames[i] = name.isEmpty() ? QString::fromLatin1(DefaultMarkerNames[i]) : name;
+        m_markerColors[i] = fromStoredColor(
+            m_settings.integer(QStringLiteral("Marker%1_Color").arg(i + 1), DefaultMarkerColors[i]));
+    }
+    applyMarkerCaptions();
+    m_playerSort = m_settings.boolean(QStringLiteral("PlayerSort"), false);
+    m_appSize = m_settings.boolean(QStringLiteral("AppSize"), false);
+    m_appPosition = m_settings.integer(QStringLiteral("AppPosition"), 0);
+    m_screenSnap = m_settings.boolean(QStringLiteral("ScreenSnap"), false);
+    m_appPositionLeft = m_settings.integer(QStringLiteral("AppPositionLeft"), 0);
+    m_appPositionTop = m_settings.integer(QStringLiteral("AppPositionTop"), 0);
+    m_loadAll = m_settings.boolean(QStringLiteral("LoadAll"), false);
+    return ResultCode::Ok;
+}
+
+// The warning is shown once per start-up (settings are read several times while starting)
+// and again whenever the settings are read later on.
+void TFormMain::warnMissingSeason() {
+    if (m_starting && m_seasonWarned)
+        return;
+    m_seasonWarned = true;
+    m_prompts.error(SeasonWarning);
+}
+
+void TFormMain::ApplySkin(int skinId) {
+    m_skinId = skinId;
+}
+
+void TFormMain::readGeometrySettings() {
+    m_sortColumn = m_settings.integer(QStringLiteral("Sort_Col"), 0);
+    m_sortAscending = m_settings.boolean(QStringLiteral("Sort_Dir"), true);
+    m_appHeight = m_settings.integer(QStringLiteral("App_Height"), 834);
+    m_appWidth = m_settings.integer(QStringLiteral("App_Width"), 816);
+    resize(m_appWidth, m_appHeight);
+}
+
+void TFormMain::PrepareMainWindow(TFormSplashScreen* splash) {
+    auto progress = [splash](int position) {
+        if (splash)
+            splash->SetProgress(position);
+    };
+    readGeometrySettings();
+    m_pages->setCurrentIndex(PagePlayers);
+    m_playerTabs->setCurrentIndex(0);
+    progress(18 + 91);
+    LoadSettings();
+    progress(18 + 92);
+    loadCurrentTeam();
+    progress(18 + 93);
+    progress(18 + 94);
+    m_teamTabs->setCurrentIndex(0);
+}
+
+void TFormMain::loadCurrentTeam() {
+    setWindowTitle(QStringLiteral("Longroom - No Team Data"));
+    m_seasonNumber = m_settings.integer(QStringLiteral("SeasonNumber"), 0);
+    if (m_seasonNumber == 0)
+        warnMissingSeason();
+    m_teamNumber = m_settings.integer(QStringLiteral("TeamNumber"), 0);
+    m_db.DiagnosticMode = isDiagnosticTeam(m_teamNumber);
+    action(QStringLiteral("ActionTest1"))->setVisible(m_db.DiagnosticMode);
+    m_team.Clear();
+    m_team.id = m_teamNumber;
+    try {
+        if (m_team.Load(m_seasonNumber) == ResultCode::Ok)
+            updateCaption();
+    } catch (const DbError&) {
+        // No tables yet, or a damaged row: the window shows no team data.
+    }
+}
+
+void TFormMain::updateCaption() {
+    if (m_teamNumber == 0 || m_team.name.isEmpty()) {
+        setWindowTitle(QStringLiteral("Longroom - No Team Data"));
+        return;
+    }
+    setWindowTitle(QStringLiteral("Longroom - ") + m_team.name + QStringLiteral(" (") +
+                   QString::number(m_team.id) + QLatin1Char(')'));
+}
+
+int TFormMain::LoadAllData(TFormSplashScreen* splash) {
+    for (int step = 1; step <= 30; ++step) {
+        const int rc = LoadAllDataStep(step);
+        if (rc != ResultCode::Ok)
+            return rc;
+        if (splash)
+            splash->SetProgress(18 + 94 + step);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    return ResultCode::Ok;
+}
+
+int TFormMain::LoadAllDataStep(int step) {
+    switch (step) {
+    case 1:
+        if (m_loadAll) {
+            ensurePageViews(PageTeamPlayerStats);
+            ensurePageViews(PageOrders);
+            ensurePageViews(PageWages);
+        }
+        break;
+    case 2:
+        if (m_loadAll) {
+            ensurePageViews(PageMatches);
+            ensurePageViews(PageRecords);
+        }
+        break;
+    case 3:
+        ShowTeamSummary();
+        break;
+    case 5:
+        UpdateImportActions();
+        break;
+    default:
+        // The views of the other steps load themselves here as they are added.
+        if (step < 1 || step > 30) {
+            m_prompts.error(QStringLiteral("Statement Overflow in LoadAllData"));
+            return ResultCode::StepOverflow;
+        }
+        break;
+    }
+    return ResultCode::Ok;
+}
+
+void TFormMain::ShowTeamSummary() {
+    m_teamSummary->showTeam(m_team);
+    m_teamSummary->clearGauges();
+    m_teamSummary->setRankings(QString(), QString());
+    updateCaption();
+}
+
+int TFormMain::squadSize() {
+    try {
+        return TeamSquad::size(m_connection, m_teamNumber);
+    } catch (const DbError&) {
+        return 0;
+    }
+}
+
+void TFormMain::UpdateImportActions() {
+    const QStringList teamActions = {
+        QStringLiteral("ActionImportSquad"),   QStringLiteral("ActionImportGround"),
+        QStringLiteral("ActionImportClubInfo"), QStringLiteral("ActionImportPLayer"),
+        QStringLiteral("ActionImportPlayer2"), QStringLiteral("ActionSaveMembers"),
+        QStringLiteral("ActionSaveFinances")};
+    const QStringList squadActions = {QStringLiteral("ActionImportNets"),
+                                      QStringLiteral("ActionImportMatches"),
+                                      QStringLiteral("ActionImportMatchSummary")};
+    const bool haveSeason = m_seasonNumber != 0;
+    const bool haveTeam = haveSeason && m_teamNumber != 0;
+    const bool haveSquad = haveTeam && squadSize() > 0;
+    for (const QString& name : teamActions)
+        action(name)->setEnabled(haveTeam);
+    for (const QString& name : squadActions)
+        action(name)->setEnabled(haveSquad);
+    action(QStringLiteral("ActionImportPavilion"))->setEnabled(haveSeason);
+}
+
+void TFormMain::RefreshAfterImport(quint32 importedKinds) {
+    auto imported = [importedKinds](int kind) { return (importedKinds >> kind) & 1U; };
+    if (imported(1) || imported(3) || imported(8)) {
+        loadCurrentTeam();
+        ShowTeamSummary();
+    }
+    if (imported(7))
+        ShowTeamSummary();
+}
+
+void TFormMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    readGeometrySettings();
+    LoadSettings();
+    placeWindow();
+    m_pages->setCurrentIndex(PagePlayers);
+    m_playerTabs->setCurrentIndex(0);
+    loadCurrentTeam();
+    m_teamTabs->setCurrentIndex(0);
+    m_starting = false;
+}
+
+void TFormMain::placeWindow() {
+    const QScreen* screen = this->screen();
+    const QSize desktop = screen ? screen->geometry().size() : m_workArea.size();
+    const QPoint position = WindowPlacement::place(m_appPosition, size(), m_workArea, desktop,
+                                                   {m_appPositionLeft, m_appPositionTop}, pos());
+    move(position);
+}
+
+void TFormMain::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (!m_screenSnap || m_snapping || !isVisible())
+        return;
+    const QPoint snapped = WindowPlacement::snap(frameGeometry(), m_workArea);
+    if (snapped != frameGeometry().topLeft()) {
+        m_snapping = true;
+        move(snapped);
+        m_snapping = false;
+    }
+}
+
+void TFormMain::closeEvent(QCloseEvent* event) {
+    storeOnClose();
+    event->accept();
+}
+
+void TFormMain::storeOnClose() {
+    try {
+        if (m_playerSort) {
+            m_settings.setInteger(QStringLiteral("Sort_Col"), m_sortColumn);
+            m_settings.setBoolean(QStringLiteral("Sort_Dir"), m_sortAscending);
+        }
+        if (m_appSize) {
+            m_settings.setInteger(QStringLiteral("App_Width"), width());
+            m_settings.setInteger(QStringLiteral("App_Height"), height());
+        }
+        if (m_appPosition == 5) {
+            m_settings.setInteger(QStringLiteral("AppPositionLeft"), x());
+            m_settings.setInteger(QStringLiteral("AppPositionTop"), y());
+        }
+    } catch (const DbError&) {
+        // Closing never fails for want of a setting.
+    }
 }

@@ -1,15 +1,158 @@
 #pragma once
 
+#include "core/AppPaths.h"
+#include "core/SettingsStore.h"
+#include "model/TTeamClass.h"
+#include "storage/DbConnection.h"
+#include "storage/TLRDB.h"
+
+#include <QColor>
+#include <QHash>
 #include <QMainWindow>
 
-class QTabWidget;
+#include <array>
+#include <functional>
 
-// The main window: a shell of page tabs and actions; every view builds itself.
+class Clock;
+class Prompts;
+class QAction;
+class QTabWidget;
+class TFormSplashScreen;
+class TFormAbout;
+class TFormReadMe;
+class TeamSummaryPanel;
+
+// The main window: page tabs for every view, the actions that start imports and dialogs, and
+// the state the views share (connection, data access, current team, settings). Each view
+// builds itself; the window only hosts it. Views of the heavier tabs are created the first
+// time their tab is opened.
 class TFormMain : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TFormMain(QWidget* parent = nullptr);
+    enum Page {
+        PagePlayers = 0,
+        PageTeam,
+        PageMatches,
+        PageGround,
+        PageFAsPRs,
+        PagePitches,
+        PageWages,
+        PageTrainingInfo,
+        PageCountries,
+        PageTeamPlayerStats,
+        PageRecords,
+        PageOrders,
+        PageCount
+    };
+    static constexpr int OrdersPlannerCount = 6;
+
+    TFormMain(const AppPaths& paths, Prompts& prompts, Clock& clock, QWidget* parent = nullptr);
+    ~TFormMain() override;
+
+    // False when creation found a reason to end the program before showing the window.
+    bool startOk() const { return m_startOk; }
+
+    DbConnection& connection() { return m_connection; }
+    TLRDB& db() { return m_db; }
+    SettingsStore& settings() { return m_settings; }
+    TTeamClass& team() { return m_team; }
+    Prompts& prompts() { return m_prompts; }
+    Clock& clock() { return m_clock; }
+    const AppPaths& paths() const { return m_paths; }
+
+    int LoadSettings();
+    void PrepareMainWindow(TFormSplashScreen* splash);
+    int LoadAllData(TFormSplashScreen* splash);
+    // One step of LoadAllData; a step beyond the last reports "Statement Overflow in LoadAllData".
+    int LoadAllDataStep(int step);
+    void ShowTeamSummary();
+    void UpdateImportActions();
+    // Reloads what depends on the page kinds just imported; bit k of the mask is kind k.
+    void RefreshAfterImport(quint32 importedKinds);
+    void ApplySkin(int skinId);
+
+    int seasonNumber() const { return m_seasonNumber; }
+    int teamNumber() const { return m_teamNumber; }
+    bool diagnosticMode() const { return m_db.DiagnosticMode; }
+    QAction* action(const QString& objectName) const;
+    QTabWidget* pages() const { return m_pages; }
+    TeamSummaryPanel* teamSummary() const { return m_teamSummary; }
+    // How many times the views of a page were created (each lazy page at most once).
+    int viewCreations(Page page) const { return m_viewCreations[page]; }
+    QString markerName(int marker) const;
+    QColor markerColor(int marker) const;
+    int sortColumn() const { return m_sortColumn; }
+    bool sortAscending() const { return m_sortAscending; }
+    void setSort(int column, bool ascending);
+
+    // The two team numbers that switch on diagnostic mode.
+    static bool isDiagnosticTeam(int teamNumber);
+
+Q_SIGNALS:
+    // An Import action was chosen; the import window shows itself for this kind.
+    void importRequested(int kind);
+    void settingsRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    void createActions();
+    void createMenus();
+    void createPages();
+    QWidget* createPlayersPage();
+    QWidget* createTeamPage();
+    void ensurePageViews(int index);
+    void onPageChanged(int index);
+    void readGeometrySettings();
+    void placeWindow();
+    void loadCurrentTeam();
+    void updateCaption();
+    void warnMissingSeason();
+    void applyMarkerCaptions();
+    void storeOnClose();
+    int squadSize();
+
+    AppPaths m_paths;
+    Prompts& m_prompts;
+    Clock& m_clock;
+    DbConnection m_connection;
+    TLRDB m_db;
+    SettingsStore m_settings;
+    TTeamClass m_team;
+
+    bool m_startOk = true;
+    bool m_shownOnce = false;
+    bool m_starting = true;
+    bool m_seasonWarned = false;
+    bool m_snapping = false;
+    int m_seasonNumber = 0;
+    int m_teamNumber = 0;
+    int m_skinId = 1;
+    int m_sortColumn = 0;
+    bool m_sortAscending = true;
+    int m_appWidth = 816;
+    int m_appHeight = 834;
+    int m_appPosition = 0;
+    int m_appPositionLeft = 0;
+    int m_appPositionTop = 0;
+    bool m_playerSort = false;
+    bool m_appSize = false;
+    bool m_screenSnap = false;
+    bool m_loadAll = false;
+    QRect m_workArea;
+    std::array<QString, 5> m_markerNames;
+    std::array<QColor, 5> m_markerColors;
+
+    QHash<QString, QAction*> m_actions;
+    std::array<QAction*, 5> m_markerActions{};
     QTabWidget* m_pages = nullptr;
+    QTabWidget* m_playerTabs = nullptr;
+    QTabWidget* m_teamTabs = nullptr;
+    TeamSummaryPanel* m_teamSummary = nullptr;
+    TFormAbout* m_about = nullptr;
+    TFormReadMe* m_readMe = nullptr;
+    std::array<int, PageCount> m_viewCreations{};
 };
