@@ -1,21 +1,354 @@
 #include "storage/DatabaseSchema.h"
 
+#include "core/Prompts.h"
 #include "core/SettingsStore.h"
+#include "model/PitchChangePlans.h"
+#include "storage/DatePair.h"
 #include "storage/DbConnection.h"
+#include "storage/DbTransaction.h"
 #include "storage/ResultCode.h"
+#include "storage/SchemaTables.h"
+#include "storage/SeedData.h"
 #include "storage/TLRDB.h"
+
+#include <optional>
+
+namespace {
+
+constexpr SchemaColumn MatchesPitchWeather[] = {
+    {"LRM_Pitch2", "VARCHAR"}, {"LRM_Pitch3", "VARCHAR"},
+    {"LRM_Weather2", "integer"}, {"LRM_Weather3", "integer"}};
+constexpr SchemaColumn MatchesBotTeam[] = {{"LRM_BotTeam", "integer"}};
+constexpr SchemaColumn PlayersNationality2[] = {{"PLY_nationality2", "integer"}};
+constexpr SchemaColumn PlayersSquadNo[] = {{"PLY_SquadNo", "integer"}};
+constexpr SchemaColumn PlayersBowlAggression[] = {
+    {"PLY_BowlAggression", "integer"}, {"PLY_Preference", "integer"}, {"PLY_Trait", "integer"}};
+constexpr SchemaColumn TeamDataClubInfo[] = {
+    {"TD_YACond", "integer"}, {"TD_YAInvest", "integer"}, {"TD_SponsersConf", "integer"},
+    {"TD_MembersConf", "integer"}, {"TD_ITS", "integer"}};
+constexpr SchemaColumn TeamDataClubMembers[] = {{"TD_ClubMembers", "integer"}};
+constexpr SchemaColumn TeamDataRanks[] = {
+    {"TD_NationalRank", "integer"}, {"TD_GlobalRank", "integer"}, {"TD_ODPos", "integer"},
+    {"TD_FCPos", "integer"}, {"TD_TTPos", "integer"}};
+
+using Upgrade = DatabaseSchema::ColumnUpgrade;
+
+const Upgrade UpgradeMatchesPitchWeatherDef{
+    "LRMatches", "LRM_Weather3", MatchesPitchWeather,
+    "UPDATE LRMatches Set LRM_Pitch2 = '', LRM_Pitch3 = '', LRM_Weather2 = 0, LRM_Weather3 = 0 "};
+const Upgrade UpgradeMatchesBotTeamDef{"LRMatches", "LRM_BotTeam", MatchesBotTeam,
+                                       "UPDATE LRMatches Set LRM_BotTeam = 0 "};
+const Upgrade UpgradePlayersNationality2Def{"LRPlayers", "PLY_nationality2", PlayersNationality2,
+                                            "UPDATE LRPLayers Set PLY_Nationality2 = 0 "};
+const Upgrade UpgradePlayersSquadNoDef{"LRPlayers", "PLY_SquadNo", PlayersSquadNo,
+                                       "UPDATE LRPLayers Set PLY_SquadNo = 0 "};
+const Upgrade UpgradePlayersBowlAggressionDef{
+    "LRPlayers", "PLY_BowlAggression", PlayersBowlAggression,
+    "UPDATE LRPLayers Set PLY_BowlAggression = 0 , PLY_Preference = 0, PLY_Trait = 0 ; "};
+const Upgrade UpgradeTeamDataClubInfoDef{
+    "LRTeamData", "TD_YACond", TeamDataClubInfo,
+    "UPDATE LRTeamData Set TD_YACond = 0, TD_YAInvest = 0, TD_SponsersConf = 0, "
+    "TD_MembersConf = 0, TD_ITS = 0 "};
+const Upgrade UpgradeTeamDataClubMembersDef{"LRTeamData", "TD_ClubMembers", TeamDataClubMembers,
+                                            "UPDATE LRTeamData Set TD_ClubMembers = 0 "};
+const Upgrade UpgradeTeamDataRanksDef{
+    "LRTeamData", "TD_NationalRank", TeamDataRanks,
+    "UPDATE LRTeamData Set TD_NationalRank = 0, TD_GlobalRank = 0, TD_ODPos = 0, "
+    "TD_FCPos = 0, TD_TTPos = 0 "};
+
+constexpr int FirstCountryStep = 52;
+constexpr int LastCountryStep = 70;
+constexpr int FirstTrainingKindStep = 73; // kind 0, after the training question
+constexpr int LastTrainingKindStep = 89;  // kind 16
+
+const QString TrainingQuestion = QStringLiteral(
+    "The Training Info has been changed do you wish to update yours to the latest values?");
+
+} // namespace
 
 DatabaseSchema::DatabaseSchema(TLRDB& db, SettingsStore& settings, Prompts& prompts)
     : m_db(db), m_settings(settings), m_prompts(prompts) {}
 
 int DatabaseSchema::CreateDatabase(const Progress& progress) {
-    if (m_db.OpenDatabase() != ResultCode::Ok)
-        return ResultCode::CannotOpen;
-    m_db.connection().tryExec(QStringLiteral(
-        "CREATE TABLE LRRegistry (REG_Name varchar(250), REG_Data varchar(250))"));
-    for (int step = 1; step <= StepCount; ++step) {
+    m_done = false;
+    m_updateTraining = false;
+    // Rolls the seeds back when a seed fails or a database error leaves this function.
+    std::optional<DbTransaction> seeding;
+    int step = 0;
+    while (!m_done) {
+        ++step;
+        if (step == FirstSeedStep)
+            seeding.emplace(m_db.connection());
+        const int rc = RunStep(step);
         if (progress)
             progress(step);
+        if (rc != ResultCode::Ok)
+            return rc;
+    }
+    if (seeding)
+        seeding->commit();
+    return ResultCode::Ok;
+}
+
+int DatabaseSchema::RunStep(int step) {
+    if (step >= FirstCountryStep && step <= LastCountryStep)
+        return seedCountry(step - FirstCountryStep);
+    if (step >= FirstTrainingKindStep && step <= LastTrainingKindStep) {
+        if (step == FirstTrainingKindStep)
+            askTrainingQuestion();
+        return seedTrainingKind(step - FirstTrainingKindStep);
+    }
+    switch (step) {
+    case 1:
+    case 2:
+    case 3: return openConnection(step);
+    case 4: return prepareCreate("LRCountry");
+    case 6: return prepareCreate("LRGrounds");
+    case 8: return prepareCreate("LRMatchBat");
+    case 10: return prepareCreate("LRMatchBowl");
+    case 12: return prepareCreate("LRMatchComm");
+    case 14: return prepareCreate("LRMatches");
+    case 16: return prepareCreate("LRMatchInnings");
+    case 18: return prepareCreate("LRMatchReporter");
+    case 5:
+    case 7:
+    case 9:
+    case 11:
+    case 13:
+    case 15:
+    case 17:
+    case 19: return createPrepared();
+    case 20: return UpgradePitchesTable();
+    case 21: {
+        const int rc = UpgradeMatchesPitchWeather();
+        return rc != ResultCode::Ok ? rc : UpgradeMatchesBotTeam();
+    }
+    case 22: return prepareCreate("LRPlayers");
+    case 23: return createPrepared();
+    case 24:
+        UpgradePlayersNationality2();
+        UpgradePlayersSquadNo();
+        {
+            const int rc = UpgradePlayersBowlAggression();
+            if (rc != ResultCode::Ok)
+                return rc;
+        }
+        return prepareCreate("LRPlayerTraining");
+    case 25: return createPrepared();
+    case 26: return prepareCreate("LRRegion");
+    case 28: return prepareCreate("LRRegistry");
+    case 30: return prepareCreate("LRSeason");
+    case 32: return prepareCreate("LRSystemSettings");
+    case 34: return prepareCreate("LRTeam");
+    case 36: return prepareCreate("LRTeamData");
+    case 27:
+    case 29:
+    case 31:
+    case 33:
+    case 35: return createPrepared();
+    case 37:
+        createPrepared();
+        UpgradeTeamDataClubInfo();
+        UpgradeTeamDataClubMembers();
+        UpgradeTeamDataRanks();
+        return ResultCode::Ok;
+    case 38: return prepareCreate("LRTraining");
+    case 40: return prepareCreate("LRMessages");
+    case 42: return prepareCreate("LRSeasonData");
+    case 44: return prepareCreate("LRPlayerNotes");
+    case 46: return prepareCreate("LRPlayerStart");
+    case 48: return prepareCreate("LRPlayerBidding");
+    case 50: return prepareCreate("LRPartnerships");
+    case 39:
+    case 41:
+    case 43:
+    case 45:
+    case 47:
+    case 51: return createPrepared();
+    case 49:
+        createPrepared();
+        return AddBiddingExperienceColumn();
+    case 71: return seedPitchPlans();
+    case 72: return seedRegion();
+    case 90: {
+        seedSeasonStarts();
+        const int rc = DeleteUndatedTraining();
+        m_done = rc == ResultCode::Ok;
+        return rc;
+    }
+    default:
+        m_prompts.error(QStringLiteral("Statement Overflow in CreateDatabase"));
+        return ResultCode::StepOverflow;
+    }
+}
+
+// A connection that is not open yet is opened, closed and opened again; an open one is kept.
+int DatabaseSchema::openConnection(int step) {
+    if (step == 1)
+        m_wasOpen = m_db.connection().isOpen();
+    if (m_wasOpen)
+        return ResultCode::Ok;
+    if (step == 2) {
+        m_db.CloseDatabase();
+        return ResultCode::Ok;
+    }
+    return m_db.OpenDatabase();
+}
+
+int DatabaseSchema::prepareCreate(const char* table) {
+    m_statement = SchemaTables::createStatement(SchemaTables::table(table));
+    return ResultCode::Ok;
+}
+
+int DatabaseSchema::createPrepared() {
+    // An existing table makes the statement fail; the table is left as it is.
+    m_db.connection().tryExec(m_statement);
+    return ResultCode::Ok;
+}
+
+// ---- Upgrades ----
+
+bool DatabaseSchema::hasMarker(const char* table, const char* marker) {
+    const QString schema = m_db.connection().tableSchema(QLatin1String(table));
+    return schema.contains(QLatin1String(marker), Qt::CaseSensitive);
+}
+
+int DatabaseSchema::runColumnUpgrade(const ColumnUpgrade& upgrade, bool reportAlterFailure) {
+    if (hasMarker(upgrade.table, upgrade.marker))
+        return ResultCode::Ok;
+    DbConnection& connection = m_db.connection();
+    for (const SchemaColumn& column : upgrade.columns) {
+        const QString alter = QStringLiteral("ALTER TABLE ") + QLatin1String(upgrade.table) +
+                              QStringLiteral("  ADD ") + QLatin1String(column.name) +
+                              QLatin1Char(' ') + QLatin1String(column.type) + QStringLiteral(" ; ");
+        if (!connection.tryExec(alter) && reportAlterFailure)
+            m_prompts.error(connection.lastError());
+    }
+    connection.tryExec(QLatin1String(upgrade.update));
+    return ResultCode::Ok;
+}
+
+int DatabaseSchema::UpgradeMatchesPitchWeather() {
+    return runColumnUpgrade(UpgradeMatchesPitchWeatherDef, false);
+}
+
+int DatabaseSchema::UpgradeMatchesBotTeam() {
+    return runColumnUpgrade(UpgradeMatchesBotTeamDef, false);
+}
+
+int DatabaseSchema::UpgradePlayersNationality2() {
+    return runColumnUpgrade(UpgradePlayersNationality2Def, false);
+}
+
+int DatabaseSchema::UpgradePlayersSquadNo() {
+    return runColumnUpgrade(UpgradePlayersSquadNoDef, false);
+}
+
+int DatabaseSchema::UpgradePlayersBowlAggression() {
+    return runColumnUpgrade(UpgradePlayersBowlAggressionDef, true);
+}
+
+int DatabaseSchema::UpgradeTeamDataClubInfo() {
+    return runColumnUpgrade(UpgradeTeamDataClubInfoDef, false);
+}
+
+int DatabaseSchema::UpgradeTeamDataClubMembers() {
+    return runColumnUpgrade(UpgradeTeamDataClubMembersDef, false);
+}
+
+int DatabaseSchema::UpgradeTeamDataRanks() {
+    return runColumnUpgrade(UpgradeTeamDataRanksDef, false);
+}
+
+int DatabaseSchema::AddBiddingExperienceColumn() {
+    m_db.connection().tryExec(
+        QStringLiteral("ALTER TABLE LRPlayerBidding  ADD APB_Experience integer ; "));
+    return ResultCode::Ok;
+}
+
+int DatabaseSchema::UpgradePitchesTable() {
+    if (hasMarker("LRPitches", "LRP_From"))
+        return ResultCode::Ok;
+    DbConnection& connection = m_db.connection();
+    connection.tryExec(QStringLiteral("DROP TABLE LRPitches "));
+    connection.tryExec(SchemaTables::createStatement(SchemaTables::table("LRPitches")));
+    return ResultCode::Ok;
+}
+
+int DatabaseSchema::DeleteUndatedTraining() {
+    return m_db.connection().tryExec(
+               QStringLiteral("delete from LRPlayerTraining where PTN_Date1 = -2209161600 "))
+               ? ResultCode::Ok
+               : ResultCode::DeleteFailed;
+}
+
+// ---- Seeds ----
+
+int DatabaseSchema::seedCountry(int index) {
+    const SeedData::Country& seed = SeedData::Countries.at(index);
+    CountryRecord country;
+    country.id = seed.id;
+    country.name = QLatin1String(seed.name);
+    country.abbr = QLatin1String(seed.abbr);
+    country.netsDay = SeedData::CountryNetsDay;
+    country.netsTime = QLatin1String(seed.netsTime);
+    country.finDay = SeedData::CountryFinDay;
+    country.finTime = QLatin1String(seed.finTime);
+    country.rvDiff = 0;
+    country.matches = QLatin1String(seed.matches);
+    country.odDay = SeedData::CountryODDay;
+    country.frdDay = SeedData::CountryFRDDay;
+    country.fc1Day = SeedData::CountryFC1Day;
+    country.friendlies = country.matches;
+    country.dailyUpdates = QLatin1String(seed.dailyUpdates);
+    return m_db.SaveCountry(country, true);
+}
+
+// Only the result of the last plan counts.
+int DatabaseSchema::seedPitchPlans() {
+    int rc = ResultCode::Ok;
+    for (const PitchChangePlan& seed : PitchChangePlans) {
+        PitchPlan plan;
+        plan.current = QLatin1String(seed.current);
+        for (std::size_t day = 0; day < plan.days.size(); ++day)
+            plan.days[day] = QLatin1String(seed.days[day]);
+        rc = m_db.SavePitch(QLatin1String(seed.from), QLatin1String(seed.to), false, plan);
+    }
+    return rc;
+}
+
+int DatabaseSchema::seedRegion() {
+    return m_db.SaveRegion(0, QStringLiteral("Unknown"), 0);
+}
+
+// Asked once per database file: the setting remembers that it was asked, whatever the answer.
+void DatabaseSchema::askTrainingQuestion() {
+    const QString asked = m_settings.text(QStringLiteral("UpdateTraining"));
+    if (!asked.isEmpty() && asked != QLatin1String("0")) {
+        m_updateTraining = false;
+        return;
+    }
+    m_updateTraining = m_prompts.confirm(TrainingQuestion, PromptButtons::YesNo);
+    m_settings.SetSetting(QStringLiteral("UpdateTraining"), QStringLiteral("1"));
+}
+
+// Only the result of the last age counts.
+int DatabaseSchema::seedTrainingKind(int kind) {
+    const bool overwrite = kind > SeedData::LastKeptTrainingKind && m_updateTraining;
+    int rc = ResultCode::Ok;
+    for (int age = SeedData::FirstTrainingAge; age <= SeedData::LastTrainingAge; ++age) {
+        const double weeks = SeedData::TrainingWeeks[age - SeedData::FirstTrainingAge][kind];
+        rc = m_db.SaveTrainingWeeks(kind, age, overwrite, weeks);
+    }
+    return rc;
+}
+
+int DatabaseSchema::seedSeasonStarts() {
+    int season = 0;
+    for (const SeedData::SeasonStart& start : SeedData::SeasonStarts) {
+        ++season;
+        const QDateTime date(QDate(start.year, start.month, start.day), QTime(0, 0));
+        m_db.SaveSeasonStart(season, true, date);
     }
     return ResultCode::Ok;
 }

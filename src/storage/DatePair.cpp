@@ -6,6 +6,8 @@
 namespace DatePair {
 
 qint64 toSeconds(const QDateTime& local) {
+    if (!local.isValid())
+        return Undated;
     // The wall-clock reading is taken as if it were UTC: the stored value has no zone.
     const QDateTime wall(local.date(), local.time(), QTimeZone::utc());
     const qint64 msecs = wall.toMSecsSinceEpoch();

@@ -11,7 +11,8 @@ namespace DatePair {
 // The integer form of 1899-12-30 00:00, which marks an undated row.
 constexpr qint64 Undated = -2209161600LL;
 
-// Local date and time to the integer form; fractions of a second round half to even.
+// Local date and time to the integer form; fractions of a second round half to even. A null
+// moment is the zero date (Undated).
 qint64 toSeconds(const QDateTime& local);
 qint64 toSeconds(const QDate& date);
 // The integer form back to a local date and time.

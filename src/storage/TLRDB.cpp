@@ -1,7 +1,11 @@
 #include "storage/TLRDB.h"
 
 #include "storage/DbConnection.h"
+#include "storage/DbError.h"
+#include "storage/DbStatement.h"
 #include "storage/ResultCode.h"
+
+// The operations of each area live in TLRDBPlayers.cpp, TLRDBTraining.cpp and TLRDBClub.cpp.
 
 TLRDB::TLRDB(DbConnection& connection, Prompts& prompts)
     : m_connection(connection), m_prompts(prompts) {}
@@ -16,4 +20,21 @@ void TLRDB::CloseDatabase() {
 
 bool TLRDB::ensureOpen() {
     return m_connection.isOpen() || OpenDatabase() == ResultCode::Ok;
+}
+
+int TLRDB::runWrite(const QString& sql, const std::function<void(DbStatement&)>& bind,
+                    int failureCode, bool requireChange) {
+    if (!ensureOpen())
+        return ResultCode::CannotOpen;
+    try {
+        DbStatement statement(m_connection, sql);
+        if (bind)
+            bind(statement);
+        const int changed = statement.execute();
+        if (requireChange && changed == 0)
+            return failureCode;
+        return ResultCode::Ok;
+    } catch (const DbError&) {
+        return failureCode;
+    }
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <span>
+
+// The tables of the database file as CreateDatabase creates them: names and declared types
+// exactly as written in the file, in their mixed case and order. Columns that only an upgrade
+// adds are listed with their upgrade in DatabaseSchema, not here.
+struct SchemaColumn {
+    const char* name;
+    const char* type;
+};
+
+struct SchemaTable {
+    const char* name;
+    std::span<const SchemaColumn> columns;
+};
+
+namespace SchemaTables {
+
+// The 24 tables in the order they are created (LRPitches is created by its upgrade step).
+std::span<const SchemaTable> all();
+// The table of that name; the name must be one of all().
+const SchemaTable& table(const char* name);
+// "CREATE TABLE name (column type, ...)" with no constraints.
+QString createStatement(const SchemaTable& table);
+
+} // namespace SchemaTables
