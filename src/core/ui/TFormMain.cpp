@@ -308,8 +308,9 @@ void TFormMain::applyMarkerCaptions() {
 int TFormMain::LoadSettings() {
     try {
         QString probe;
-        // Reading the first key tells whether the settings table exists yet.
-        m_settings.GetSetting(QStringLiteral("SkinID"), probe);
+        // Reading the first key tells whether the database opens and has its tables yet.
+        if (m_settings.GetSetting(QStringLiteral("SkinID"), probe) == ResultCode::CannotOpen)
+            return ResultCode::CannotOpen;
     } catch (const DbError&) {
         return ResultCode::CannotOpen;
     }
