@@ -56,6 +56,7 @@ const Upgrade UpgradeTeamDataRanksDef{
     "UPDATE LRTeamData Set TD_NationalRank = 0, TD_GlobalRank = 0, TD_ODPos = 0, "
     "TD_FCPos = 0, TD_TTPos = 0 "};
 
+constexpr int FirstTableStep = 4;
 constexpr int FirstCountryStep = 52;
 constexpr int LastCountryStep = 70;
 constexpr int FirstTrainingKindStep = 73; // kind 0, after the training question
@@ -72,18 +73,29 @@ DatabaseSchema::DatabaseSchema(TLRDB& db, SettingsStore& settings, Prompts& prom
 int DatabaseSchema::CreateDatabase(const Progress& progress) {
     m_done = false;
     m_updateTraining = false;
-    // Rolls the seeds back when a seed fails or a database error leaves this function.
+    // The table steps share one transaction, so that a new file costs one write to disk instead
+    // of one per statement; it is committed before the seeds even when a table step fails, as
+    // the tables made before the failure are kept. The seeds have a transaction of their own
+    // that a failing seed, or a database error leaving this function, rolls back.
+    std::optional<DbTransaction> tables;
     std::optional<DbTransaction> seeding;
     int step = 0;
     while (!m_done) {
         ++step;
-        if (step == FirstSeedStep)
+        if (step == FirstTableStep)
+            tables.emplace(m_db.connection());
+        if (step == FirstSeedStep) {
+            tables->commit();
             seeding.emplace(m_db.connection());
+        }
         const int rc = RunStep(step);
         if (progress)
             progress(step);
-        if (rc != ResultCode::Ok)
+        if (rc != ResultCode::Ok) {
+            if (tables)
+                tables->commit();
             return rc;
+        }
     }
     if (seeding)
         seeding->commit();
