@@ -5,7 +5,9 @@
 #include "core/TeamLogo.h"
 #include "core/WindowPlacement.h"
 #include "core/ui/TFormAbout.h"
+#include "core/ui/SkinManager.h"
 #include "core/ui/TFormReadMe.h"
+#include "core/ui/TFormSettings.h"
 #include "core/ui/TFormSplashScreen.h"
 #include "core/ui/TeamSummaryPanel.h"
 #include "model/TeamSquad.h"
@@ -32,12 +34,6 @@ const char* const PageCaptions[TFormMain::PageCount] = {
 
 const char* const OrdersKinds[TFormMain::OrdersPlannerCount] = {"OD", "FC", "Friendly",
                                                                 "RV20", "Cup", "FC Friendly"};
-
-const char* const DefaultMarkerNames[5] = {"Train this first", "Train this next",
-                                           "Don't Train this at all",
-                                           "Train this when we have a free net",
-                                           "Look at this next season"};
-const int DefaultMarkerColors[5] = {16711680, 16776960, 65535, 8388736, 16711935};
 
 const QString SeasonWarning = QStringLiteral(
     "No Season Number Found.\r\nGo To Settings and change the Season Number to the correct value");
@@ -72,10 +68,6 @@ TFormMain::TFormMain(const AppPaths& paths, Prompts& prompts, Clock& clock, QWid
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         m_workArea = screen->availableGeometry();
 
-    for (int i = 0; i < 5; ++i) {
-        m_markerNames[i] = QString::fromLatin1(DefaultMarkerNames[i]);
-        m_markerColors[i] = fromStoredColor(DefaultMarkerColors[i]);
-    }
     createActions();
     createMenus();
     createPages();
@@ -106,16 +98,19 @@ QAction* TFormMain::action(const QString& objectName) const {
 }
 
 QString TFormMain::markerName(int marker) const {
-    return marker >= 1 && marker <= 5 ? m_markerNames[marker - 1] : QString();
+    return marker >= 1 && marker <= MarkerList::Count ? m_values.markers.at(marker - 1).name
+                                                       : QString();
 }
 
 QColor TFormMain::markerColor(int marker) const {
-    return marker >= 1 && marker <= 5 ? m_markerColors[marker - 1] : QColor();
+    return marker >= 1 && marker <= MarkerList::Count
+               ? fromStoredColor(m_values.markers.at(marker - 1).color)
+               : QColor();
 }
 
 void TFormMain::setSort(int column, bool ascending) {
-    m_sortColumn = column;
-    m_sortAscending = ascending;
+    m_values.Sort_Col = column;
+    m_values.Sort_Dir = ascending;
 }
 
 void TFormMain::createActions() {
@@ -168,7 +163,7 @@ void TFormMain::createActions() {
     action(QStringLiteral("ActionHelpAbout"))->setMenuRole(QAction::AboutRole);
 
     connect(action(QStringLiteral("ActionSettings")), &QAction::triggered, this,
-            &TFormMain::settingsRequested);
+            &TFormMain::openSettings);
     connect(action(QStringLiteral("ActionExit")), &QAction::triggered, this, &QWidget::close);
     connect(action(QStringLiteral("ActionHelpAbout")), &QAction::triggered, this, [this] {
         if (!m_about)
@@ -297,44 +292,33 @@ void TFormMain::ensurePageViews(int index) {
 }
 
 void TFormMain::applyMarkerCaptions() {
-    for (int i = 0; i < 5; ++i) {
-        m_markerActions[i]->setText(m_markerNames[i]);
+    for (int i = 0; i < MarkerList::Count; ++i) {
+        m_markerActions[i]->setText(markerName(i + 1));
         QPixmap swatch(12, 12);
-        swatch.fill(m_markerColors[i]);
+        swatch.fill(markerColor(i + 1));
         m_markerActions[i]->setIcon(QIcon(swatch));
     }
 }
 
 int TFormMain::LoadSettings() {
+    AppSettings values = m_values;
+    int rc = ResultCode::Ok;
     try {
-        QString probe;
-        // Reading the first key tells whether the database opens and has its tables yet.
-        if (m_settings.GetSetting(QStringLiteral("SkinID"), probe) == ResultCode::CannotOpen)
-            return ResultCode::CannotOpen;
+        rc = values.load(m_settings);
     } catch (const DbError&) {
-        return ResultCode::CannotOpen;
+        rc = ResultCode::CannotOpen;
     }
-    m_skinId = m_settings.integer(QStringLiteral("SkinID"), 1);
-    ApplySkin(m_skinId);
-    m_seasonNumber = m_settings.integer(QStringLiteral("SeasonNumber"), 0);
-    if (m_seasonNumber == 0)
+    // Before the tables exist (or when the file cannot be read) the defaults stay in place.
+    if (rc == ResultCode::CannotOpen)
+        return rc;
+    m_values = values;
+    ApplySkin(m_values.SkinID);
+    m_seasonNumber = m_values.SeasonNumber;
+    if (m_values.seasonMissing())
         warnMissingSeason();
     UpdateImportActions();
-    for (int i = 0; i < 5; ++i) {
-        const QString name = m_settings.text(QStringLiteral("Marker%1_Name").arg(i + 1));
-        m_markerNames[i] = name.isEmpty() ? QString::fromLatin1(DefaultMarkerNames[i]) : name;
-        m_markerColors[i] = fromStoredColor(
-            m_settings.integer(QStringLiteral("Marker%1_Color").arg(i + 1), DefaultMarkerColors[i]));
-    }
     applyMarkerCaptions();
-    m_playerSort = m_settings.boolean(QStringLiteral("PlayerSort"), false);
-    m_appSize = m_settings.boolean(QStringLiteral("AppSize"), false);
-    m_appPosition = m_settings.integer(QStringLiteral("AppPosition"), 0);
-    m_screenSnap = m_settings.boolean(QStringLiteral("ScreenSnap"), false);
-    m_appPositionLeft = m_settings.integer(QStringLiteral("AppPositionLeft"), 0);
-    m_appPositionTop = m_settings.integer(QStringLiteral("AppPositionTop"), 0);
-    m_loadAll = m_settings.boolean(QStringLiteral("LoadAll"), false);
-    return ResultCode::Ok;
+    return rc;
 }
 
 // The warning is shown once per start-up (settings are read several times while starting)
@@ -347,15 +331,16 @@ void TFormMain::warnMissingSeason() {
 }
 
 void TFormMain::ApplySkin(int skinId) {
-    m_skinId = skinId;
+    SkinManager::ApplySkin(skinId, m_values.CustomSkin);
 }
 
 void TFormMain::readGeometrySettings() {
-    m_sortColumn = m_settings.integer(QStringLiteral("Sort_Col"), 0);
-    m_sortAscending = m_settings.boolean(QStringLiteral("Sort_Dir"), true);
-    m_appHeight = m_settings.integer(QStringLiteral("App_Height"), 834);
-    m_appWidth = m_settings.integer(QStringLiteral("App_Width"), 816);
-    resize(m_appWidth, m_appHeight);
+    try {
+        m_values.loadWindowState(m_settings);
+    } catch (const DbError&) {
+        // No settings table yet: the default size and sort order stay.
+    }
+    resize(m_values.App_Width, m_values.App_Height);
 }
 
 void TFormMain::PrepareMainWindow(TFormSplashScreen* splash) {
@@ -381,6 +366,7 @@ void TFormMain::loadCurrentTeam() {
     if (m_seasonNumber == 0)
         warnMissingSeason();
     m_teamNumber = m_settings.integer(QStringLiteral("TeamNumber"), 0);
+    m_values.TeamNumber = m_teamNumber;
     m_db.DiagnosticMode = isDiagnosticTeam(m_teamNumber);
     action(QStringLiteral("ActionTest1"))->setVisible(m_db.DiagnosticMode);
     m_team.Clear();
@@ -417,14 +403,14 @@ int TFormMain::LoadAllData(TFormSplashScreen* splash) {
 int TFormMain::LoadAllDataStep(int step) {
     switch (step) {
     case 1:
-        if (m_loadAll) {
+        if (m_values.LoadAll) {
             ensurePageViews(PageTeamPlayerStats);
             ensurePageViews(PageOrders);
             ensurePageViews(PageWages);
         }
         break;
     case 2:
-        if (m_loadAll) {
+        if (m_values.LoadAll) {
             ensurePageViews(PageMatches);
             ensurePageViews(PageRecords);
         }
@@ -508,14 +494,15 @@ void TFormMain::showEvent(QShowEvent* event) {
 void TFormMain::placeWindow() {
     const QScreen* screen = this->screen();
     const QSize desktop = screen ? screen->geometry().size() : m_workArea.size();
-    const QPoint position = WindowPlacement::place(m_appPosition, size(), m_workArea, desktop,
-                                                   {m_appPositionLeft, m_appPositionTop}, pos());
+    const QPoint position =
+        WindowPlacement::place(m_values.AppPosition, size(), m_workArea, desktop,
+                               {m_values.AppPositionLeft, m_values.AppPositionTop}, pos());
     move(position);
 }
 
 void TFormMain::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    if (!m_screenSnap || m_snapping || !isVisible())
+    if (!m_values.ScreenSnap || m_snapping || !isVisible())
         return;
     const QPoint snapped = WindowPlacement::snap(frameGeometry(), m_workArea);
     if (snapped != frameGeometry().topLeft()) {
@@ -532,19 +519,42 @@ void TFormMain::closeEvent(QCloseEvent* event) {
 
 void TFormMain::storeOnClose() {
     try {
-        if (m_playerSort) {
-            m_settings.setInteger(QStringLiteral("Sort_Col"), m_sortColumn);
-            m_settings.setBoolean(QStringLiteral("Sort_Dir"), m_sortAscending);
+        if (m_values.PlayerSort) {
+            m_settings.setInteger(QStringLiteral("Sort_Col"), m_values.Sort_Col);
+            m_settings.setBoolean(QStringLiteral("Sort_Dir"), m_values.Sort_Dir);
         }
-        if (m_appSize) {
+        if (m_values.AppSize) {
             m_settings.setInteger(QStringLiteral("App_Width"), width());
             m_settings.setInteger(QStringLiteral("App_Height"), height());
         }
-        if (m_appPosition == 5) {
+        if (m_values.AppPosition == 5) {
             m_settings.setInteger(QStringLiteral("AppPositionLeft"), x());
             m_settings.setInteger(QStringLiteral("AppPositionTop"), y());
         }
     } catch (const DbError&) {
         // Closing never fails for want of a setting.
+    }
+}
+
+TFormSettings* TFormMain::settingsDialog() {
+    if (!m_settingsDialog) {
+        m_settingsDialog = new TFormSettings(m_settings, m_connection, m_prompts, this);
+        connect(m_settingsDialog, &TFormSettings::applied, this, [this] { LoadSettings(); });
+    }
+    return m_settingsDialog;
+}
+
+void TFormMain::openSettings() {
+    TFormSettings* dialog = settingsDialog();
+    dialog->loadControls();
+    if (dialog->exec() == QDialog::Accepted) {
+        LoadSettings();
+        // The squad list, team statistics, training information and records views reload
+        // here as they are added.
+        return;
+    }
+    if (dialog->themeTried()) {
+        m_values.CustomSkin = m_settings.text(QStringLiteral("CustomSkin"));
+        ApplySkin(m_settings.integer(QStringLiteral("SkinID"), 1));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AppPaths.h"
+#include "core/AppSettings.h"
 #include "core/SettingsStore.h"
 #include "model/TTeamClass.h"
 #include "storage/DbConnection.h"
@@ -20,6 +21,7 @@ class QTabWidget;
 class TFormSplashScreen;
 class TFormAbout;
 class TFormReadMe;
+class TFormSettings;
 class TeamSummaryPanel;
 
 // The main window: page tabs for every view, the actions that start imports and dialogs, and
@@ -71,6 +73,7 @@ public:
     void RefreshAfterImport(quint32 importedKinds);
     void ApplySkin(int skinId);
 
+    const AppSettings& appSettings() const { return m_values; }
     int seasonNumber() const { return m_seasonNumber; }
     int teamNumber() const { return m_teamNumber; }
     bool diagnosticMode() const { return m_db.DiagnosticMode; }
@@ -81,8 +84,9 @@ public:
     int viewCreations(Page page) const { return m_viewCreations[page]; }
     QString markerName(int marker) const;
     QColor markerColor(int marker) const;
-    int sortColumn() const { return m_sortColumn; }
-    bool sortAscending() const { return m_sortAscending; }
+    int sortColumn() const { return m_values.Sort_Col; }
+    bool sortAscending() const { return m_values.Sort_Dir; }
+    TFormSettings* settingsDialog();
     void setSort(int column, bool ascending);
 
     // The two team numbers that switch on diagnostic mode.
@@ -91,7 +95,6 @@ public:
 Q_SIGNALS:
     // An Import action was chosen; the import window shows itself for this kind.
     void importRequested(int kind);
-    void settingsRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -113,6 +116,7 @@ private:
     void warnMissingSeason();
     void applyMarkerCaptions();
     void storeOnClose();
+    void openSettings();
     int squadSize();
 
     AppPaths m_paths;
@@ -130,21 +134,8 @@ private:
     bool m_snapping = false;
     int m_seasonNumber = 0;
     int m_teamNumber = 0;
-    int m_skinId = 1;
-    int m_sortColumn = 0;
-    bool m_sortAscending = true;
-    int m_appWidth = 816;
-    int m_appHeight = 834;
-    int m_appPosition = 0;
-    int m_appPositionLeft = 0;
-    int m_appPositionTop = 0;
-    bool m_playerSort = false;
-    bool m_appSize = false;
-    bool m_screenSnap = false;
-    bool m_loadAll = false;
+    AppSettings m_values;
     QRect m_workArea;
-    std::array<QString, 5> m_markerNames;
-    std::array<QColor, 5> m_markerColors;
 
     QHash<QString, QAction*> m_actions;
     std::array<QAction*, 5> m_markerActions{};
@@ -154,5 +145,6 @@ private:
     TeamSummaryPanel* m_teamSummary = nullptr;
     TFormAbout* m_about = nullptr;
     TFormReadMe* m_readMe = nullptr;
+    TFormSettings* m_settingsDialog = nullptr;
     std::array<int, PageCount> m_viewCreations{};
 };
