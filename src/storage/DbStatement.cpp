@@ -86,6 +86,10 @@ bool DbStatement::isNull(int column) const {
     return column < 0 || sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
 }
 
+bool DbStatement::isInteger(int column) const {
+    return column >= 0 && sqlite3_column_type(m_stmt, column) == SQLITE_INTEGER;
+}
+
 QString DbStatement::text(int column) const {
     if (column < 0)
         return {};

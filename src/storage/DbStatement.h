@@ -31,6 +31,8 @@ public:
     int columnCount() const;
     int columnIndex(const QString& name) const;
     bool isNull(int column) const;
+    // Whether the value is stored as an integer (no text conversion needed).
+    bool isInteger(int column) const;
     QString text(int column) const;
     qint64 integer(int column) const;
     double real(int column) const;
