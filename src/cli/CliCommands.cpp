@@ -1,7 +1,10 @@
 #include "cli/CliCommands.h"
 
 #include "core/ConsolePrompts.h"
+#include "core/FixedClock.h"
 #include "core/SettingsStore.h"
+#include "core/SystemClock.h"
+#include "import/ImportCommand.h"
 #include "storage/DatabaseSchema.h"
 #include "storage/DbConnection.h"
 #include "storage/DbError.h"
@@ -17,7 +20,10 @@ const char* const Usage =
     "usage:\n"
     "  longroom-cli init   --db PATH [--update-training]\n"
     "  longroom-cli set    --db PATH KEY VALUE\n"
-    "  longroom-cli get    --db PATH KEY\n";
+    "  longroom-cli get    --db PATH KEY\n"
+    "  longroom-cli detect FILE...\n"
+    "  longroom-cli import --db PATH [--as KIND] [--match-type N] [--bot]\n"
+    "                      [--nets-week YYYY-MM-DD] [--now \"YYYY-MM-DD HH:MM:SS\"] [--yes] FILE...\n";
 
 void print(FILE* stream, const QString& text) {
     std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
@@ -30,20 +36,47 @@ struct Parsed {
     bool updateTraining = false;
     QStringList positional;
     QString error;
+    // import
+    QString asKind;
+    QString matchType;
+    bool bot = false;
+    QString netsWeek;
+    QString now;
+    bool yes = false;
 };
+
+// The flags that take a value, and where parse() puts it.
+QString* valueOf(Parsed& parsed, const QString& flag) {
+    if (flag == QLatin1String("--db"))
+        return &parsed.db;
+    if (flag == QLatin1String("--as"))
+        return &parsed.asKind;
+    if (flag == QLatin1String("--match-type"))
+        return &parsed.matchType;
+    if (flag == QLatin1String("--nets-week"))
+        return &parsed.netsWeek;
+    if (flag == QLatin1String("--now"))
+        return &parsed.now;
+    return nullptr;
+}
 
 Parsed parse(const QStringList& args) {
     Parsed parsed;
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args.at(i);
-        if (arg == QLatin1String("--db")) {
+        if (QString* value = valueOf(parsed, arg)) {
             if (i + 1 >= args.size()) {
-                parsed.error = QStringLiteral("--db needs a path");
+                parsed.error = arg == QLatin1String("--db") ? QStringLiteral("--db needs a path")
+                                                            : arg + QStringLiteral(" needs a value");
                 return parsed;
             }
-            parsed.db = args.at(++i);
+            *value = args.at(++i);
         } else if (arg == QLatin1String("--update-training")) {
             parsed.updateTraining = true;
+        } else if (arg == QLatin1String("--bot")) {
+            parsed.bot = true;
+        } else if (arg == QLatin1String("--yes")) {
+            parsed.yes = true;
         } else {
             parsed.positional << arg;
         }
@@ -118,6 +151,76 @@ int runGet(const Parsed& parsed) {
     return 0;
 }
 
+int runDetect(const Parsed& parsed) {
+    if (parsed.positional.isEmpty()) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    ConsolePrompts prompts;
+    return ImportCommand::Detect(parsed.positional, prompts,
+                                 [](const QString& line) { print(stdout, line); });
+}
+
+// The import options from the flags; false (with a message) when one is not understood.
+bool importOptions(const Parsed& parsed, ImportCommand::Options& options) {
+    if (!parsed.asKind.isEmpty()) {
+        bool known = false;
+        options.kind = ImportKinds::FromName(parsed.asKind, &known);
+        options.hasKind = true;
+        if (!known) {
+            print(stderr, QStringLiteral("error: unknown kind for --as: ") + parsed.asKind);
+            return false;
+        }
+    }
+    if (!parsed.matchType.isEmpty()) {
+        bool number = false;
+        options.matchType = parsed.matchType.toInt(&number);
+        if (!number || options.matchType < 0 || options.matchType > 7) {
+            print(stderr, QStringLiteral("error: --match-type takes a number from 0 to 7"));
+            return false;
+        }
+    }
+    options.botOpponent = parsed.bot;
+    if (!parsed.netsWeek.isEmpty()) {
+        options.netsWeek = QDate::fromString(parsed.netsWeek, QStringLiteral("yyyy-MM-dd"));
+        if (!options.netsWeek.isValid()) {
+            print(stderr, QStringLiteral("error: --nets-week takes a date YYYY-MM-DD"));
+            return false;
+        }
+    }
+    return true;
+}
+
+int runImport(const Parsed& parsed) {
+    ImportCommand::Options options;
+    if (parsed.positional.isEmpty() || !importOptions(parsed, options)) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    SystemClock systemClock;
+    FixedClock fixedClock;
+    const Clock* clock = &systemClock;
+    if (!parsed.now.isEmpty()) {
+        const QDateTime now =
+            QDateTime::fromString(parsed.now, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!now.isValid()) {
+            print(stderr, QStringLiteral("error: --now takes \"YYYY-MM-DD HH:MM:SS\""));
+            return 2;
+        }
+        fixedClock.set(now);
+        clock = &fixedClock;
+    }
+    DbConnection connection;
+    if (!openDatabase(connection, parsed.db))
+        return 1;
+    ConsolePrompts prompts(parsed.yes);
+    TLRDB db(connection, prompts);
+    SettingsStore settings(connection);
+    ImportCommand command(db, settings, prompts, *clock);
+    return command.Import(parsed.positional, options,
+                          [](const QString& line) { print(stdout, line); });
+}
+
 } // namespace
 
 namespace CliCommands {
@@ -140,6 +243,10 @@ int run(const QStringList& arguments) {
             return runSet(parsed);
         if (command == QLatin1String("get"))
             return runGet(parsed);
+        if (command == QLatin1String("detect"))
+            return runDetect(parsed);
+        if (command == QLatin1String("import"))
+            return runImport(parsed);
     } catch (const DbError& e) {
         print(stderr, QStringLiteral("error: ") + e.message());
         return 1;

@@ -1,0 +1,109 @@
+#include "import/ImportCommand.h"
+
+#include "core/Prompts.h"
+#include "core/SettingsStore.h"
+#include "core/SystemClock.h"
+#include "import/ImportActionRules.h"
+#include "import/ImportPipeline.h"
+#include "import/ImportQueries.h"
+#include "import/PageFile.h"
+#include "storage/DbConnection.h"
+#include "storage/DbError.h"
+#include "storage/TLRDB.h"
+
+namespace {
+
+bool readPage(const QString& file, QString& text, Prompts& prompts) {
+    QString error;
+    if (PageFile::Read(file, text, error))
+        return true;
+    prompts.error(QStringLiteral("cannot read %1: %2").arg(file, error));
+    return false;
+}
+
+} // namespace
+
+int ImportCommand::Detect(const QStringList& files, Prompts& prompts, const PrintLine& print) {
+    // Recognising a page reads nothing from the database.
+    DbConnection connection;
+    TLRDB db(connection, prompts);
+    SettingsStore settings(connection);
+    SystemClock clock;
+    ImportPipeline pipeline(db, settings, prompts, clock);
+    int result = 0;
+    for (const QString& file : files) {
+        QString text;
+        if (!readPage(file, text, prompts)) {
+            result = 1;
+            continue;
+        }
+        print(file + QStringLiteral(": ") + ImportKinds::Name(pipeline.LoadSource(text)));
+    }
+    return result;
+}
+
+ImportCommand::ImportCommand(TLRDB& db, SettingsStore& settings, Prompts& prompts,
+                             const Clock& clock)
+    : m_db(db), m_settings(settings), m_prompts(prompts), m_clock(clock) {}
+
+int ImportCommand::Import(const QStringList& files, const Options& options,
+                          const PrintLine& print) {
+    ImportPipeline pipeline(m_db, m_settings, m_prompts, m_clock);
+    for (const QString& file : files) {
+        QString text;
+        if (!readPage(file, text, m_prompts))
+            return 1;
+        const TImportKind detected = pipeline.LoadSource(text);
+        const TImportKind chosen = options.hasKind ? options.kind : detected;
+        if (!ChosenKindEnabled(chosen))
+            return 1;
+        pipeline.SetChosenKind(chosen);
+        // The window preselects the type the page suggests; --match-type replaces it.
+        pipeline.SetMatchType(options.matchType >= 0 ? options.matchType
+                                                     : pipeline.ProposedMatchType());
+        pipeline.SetBotOpponent(options.botOpponent);
+        QDate week;
+        for (const NetsWeek& offered : pipeline.NetsWeeks()) {
+            if (offered.date == options.netsWeek)
+                week = offered.date;
+        }
+        pipeline.SetNetsWeek(week);
+        const ImportOutcome outcome = pipeline.Run(pipeline.Source());
+        if (!outcome.imported) {
+            if (outcome.silentResult != 0)
+                m_prompts.error(QStringLiteral("%1 was not stored (result %2)")
+                                    .arg(file)
+                                    .arg(outcome.silentResult));
+            return 1;
+        }
+        print(QStringLiteral("imported ") + ImportKinds::Name(pipeline.DetectedKind()) +
+              QStringLiteral(": ") + file);
+    }
+    return 0;
+}
+
+// The kinds without an Import action (none, fixtures) go on to the pipeline, which refuses them
+// with the window's own message.
+bool ImportCommand::ChosenKindEnabled(TImportKind chosen) {
+    if (!ImportKinds::HasAction(chosen))
+        return true;
+    const int team = m_settings.integer(QStringLiteral("TeamNumber"), 0);
+    const int season = m_settings.integer(QStringLiteral("SeasonNumber"), 0);
+    int players = 0;
+    try {
+        players = ImportQueries(m_db.connection()).SquadPlayerCount(team);
+    } catch (const DbError&) {
+        players = 0;
+    }
+    if (ImportActionRules::For(team, season, players).Enabled(chosen))
+        return true;
+    const QString caption = ImportKinds::WindowCaption(chosen);
+    if (season == 0)
+        m_prompts.error(QStringLiteral("No Season Number Found.\r\nGo To Settings and change the "
+                                       "Season Number to the correct value"));
+    else if (team == 0)
+        m_prompts.error(caption + QStringLiteral(" is not available: import the pavilion first"));
+    else
+        m_prompts.error(caption + QStringLiteral(" is not available: import the squad first"));
+    return false;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+
+// The texts the import shows, in one place so that the window, the command line and the tests
+// use the very same words.
+namespace ImportMessages {
+
+inline QString NoImportData() {
+    return QStringLiteral("No Import Data Available");
+}
+inline QString InvalidImportData() {
+    return QStringLiteral("Invalid Import Data");
+}
+inline QString NoPageHeader() {
+    return QStringLiteral("Unable to Find Page Header");
+}
+
+inline QString InputSomeData() {
+    return QStringLiteral("Please Input Some Data to Import");
+}
+inline QString NotRecognised() {
+    return QStringLiteral("The Import Data is not recognised by the System");
+}
+inline QString FixturesRefused() {
+    return QStringLiteral("The System does not currently support the importing of the fixtures "
+                          "page.\r\nTo Import matches go to the matchinfo page");
+}
+inline QString KindMismatch() {
+    return QStringLiteral("The Import Data Does not match the import Type Do you wish to continue "
+                          "with the import?");
+}
+inline QString DoNotAskAgain() {
+    return QStringLiteral("Do not show this question again");
+}
+inline QString SelectMatchType() {
+    return QStringLiteral("Please Select a Match Type from the List!");
+}
+inline QString SelectNetsWeek() {
+    return QStringLiteral("Please Select a Date from the List!");
+}
+inline QString NetsAlreadyStored() {
+    return QStringLiteral(
+        "There are already nets assigned for this week.\r\nDo you wish to over write them?");
+}
+inline QString SummaryMatchMissing() {
+    return QStringLiteral(
+        "Unable to locate the Match for this Match Summary. Please Import the match first!");
+}
+inline QString ImportProblem() {
+    return QStringLiteral("There was a problem Importing the Data ");
+}
+inline QString OwnTeamNotInMatch() {
+    return QStringLiteral("Unable to find your team in the match ");
+}
+inline QString ImportAgain() {
+    return QStringLiteral("The Data was Imported \r\nImport Again?");
+}
+inline QString ConfirmCancel() {
+    return QStringLiteral("Are you sure you wish to cancel this import ?");
+}
+inline QString NoBrowsers() {
+    return QStringLiteral("No IE Browsers found with ravelin data.");
+}
+inline QString SelectBrowserPage() {
+    return QStringLiteral("You must select a browser page");
+}
+inline QString SelectBrowserFirst() {
+    return QStringLiteral("Select browser first.");
+}
+
+// Reading and storing the pages of a kind is added kind by kind; until then its import says so
+// instead of pretending to succeed.
+inline QString NotBuiltYet() {
+    return QStringLiteral("(importing this kind of page is not available yet)");
+}
+
+} // namespace ImportMessages

@@ -1,0 +1,365 @@
+#include "import/ImportPipeline.h"
+
+#include "core/Clock.h"
+#include "core/Prompts.h"
+#include "core/SettingsStore.h"
+#include "import/BrowserPages.h"
+#include "import/ImportContext.h"
+#include "import/ImportMessages.h"
+#include "import/ImportQueries.h"
+#include "import/PageCleaner.h"
+#include "import/TClubInfoImport1.h"
+#include "import/TFixturesImport1.h"
+#include "import/TGroundImport1.h"
+#include "import/TMatchImport1.h"
+#include "import/TMatchSummaryImport1.h"
+#include "import/TNetsImport1.h"
+#include "import/TPavilionImport1.h"
+#include "import/TPlayerImport1.h"
+#include "import/TSquadImport1.h"
+#include "storage/DatePair.h"
+#include "storage/DbError.h"
+#include "storage/DbTransaction.h"
+#include "storage/ResultCode.h"
+#include "storage/TLRDB.h"
+#include "storage/TrainingWeekDate.h"
+
+#include <QLocale>
+#include <exception>
+
+ImportPipeline::ImportPipeline(TLRDB& db, SettingsStore& settings, Prompts& prompts,
+                               const Clock& clock)
+    : m_db(db), m_settings(settings), m_prompts(prompts), m_clock(clock),
+      m_pavilion(std::make_unique<TPavilionImport1>()), m_squad(std::make_unique<TSquadImport1>()),
+      m_nets(std::make_unique<TNetsImport1>()), m_match(std::make_unique<TMatchImport1>()),
+      m_fixtures(std::make_unique<TFixturesImport1>()),
+      m_summary(std::make_unique<TMatchSummaryImport1>()),
+      m_ground(std::make_unique<TGroundImport1>()), m_club(std::make_unique<TClubInfoImport1>()),
+      m_player(std::make_unique<TPlayerImport1>()), m_parser(std::make_shared<THyperParse>()) {
+    m_importers = {nullptr,       m_pavilion.get(), m_squad.get(),   m_nets.get(),
+                   m_match.get(), m_fixtures.get(), m_summary.get(), m_ground.get(),
+                   m_club.get(),  m_player.get()};
+    // One page, one token list: the nine importers read the same tokens.
+    for (PageImporter* importer : m_importers) {
+        if (importer)
+            importer->SetParser(m_parser);
+    }
+}
+
+ImportPipeline::~ImportPipeline() = default;
+
+PageImporter* ImportPipeline::Importer(TImportKind kind) {
+    return m_importers[ImportKinds::FromNumber(kind)];
+}
+
+TMatchImport1& ImportPipeline::MatchImporter() {
+    return static_cast<TMatchImport1&>(*m_importers[ikMatch]);
+}
+
+TMatchSummaryImport1& ImportPipeline::SummaryImporter() {
+    return static_cast<TMatchSummaryImport1&>(*m_importers[ikMatchSummary]);
+}
+
+TNetsImport1& ImportPipeline::NetsImporter() {
+    return static_cast<TNetsImport1&>(*m_importers[ikNets]);
+}
+
+TPlayerImport1& ImportPipeline::PlayerImporter() {
+    return static_cast<TPlayerImport1&>(*m_importers[ikPlayer]);
+}
+
+bool ImportPipeline::SetImporter(PageImporter& importer) {
+    const TImportKind kind = importer.Kind();
+    const bool fits = [&] {
+        switch (kind) {
+        case ikNone:
+            return false;
+        case ikNets:
+            return dynamic_cast<TNetsImport1*>(&importer) != nullptr;
+        case ikMatch:
+            return dynamic_cast<TMatchImport1*>(&importer) != nullptr;
+        case ikMatchSummary:
+            return dynamic_cast<TMatchSummaryImport1*>(&importer) != nullptr;
+        case ikPlayer:
+            return dynamic_cast<TPlayerImport1*>(&importer) != nullptr;
+        default:
+            return true;
+        }
+    }();
+    if (!fits)
+        return false;
+    importer.SetParser(m_parser);
+    importer.PageText = m_importers[kind]->PageText;
+    m_importers[kind] = &importer;
+    return true;
+}
+
+void ImportPipeline::SetProgress(THyperParse::Progress progress) {
+    m_parser->setProgress(std::move(progress));
+}
+
+TImportKind ImportPipeline::LoadSource(const QString& text) {
+    m_source = PageCleaner::Clean(text);
+    m_detected = Recognise(m_source);
+    return m_detected;
+}
+
+TImportKind ImportPipeline::Recognise(const QString& cleanedText) {
+    for (PageImporter* importer : m_importers) {
+        if (importer)
+            importer->PageText = cleanedText;
+    }
+    MatchImporter().MatchType = TMatchImport1::Unknown;
+    for (TImportKind kind : ImportKinds::RecognitionOrder) {
+        try {
+            if (Importer(kind)->Validate() == ResultCode::Ok)
+                return kind;
+        } catch (const std::exception&) {
+            // A page that makes an importer fail is simply not of its kind.
+        }
+    }
+    return ikNone;
+}
+
+void ImportPipeline::ClearPage() {
+    for (PageImporter* importer : m_importers) {
+        if (importer)
+            importer->PageText.clear();
+    }
+    m_source.clear();
+    m_detected = ikNone;
+}
+
+int ImportPipeline::ProposedMatchType() {
+    return m_detected == ikMatch ? MatchImporter().MatchType : int(TMatchImport1::Unknown);
+}
+
+namespace {
+bool anyNets(const NetsTotals& totals) {
+    return totals.stamina > 0 || totals.batting > 0 || totals.bowling > 0 || totals.fielding > 0 ||
+           totals.wicket > 0;
+}
+} // namespace
+
+QList<NetsWeek> ImportPipeline::NetsWeeks() {
+    const QDateTime now = m_clock.now();
+    QList<NetsWeek> weeks;
+    for (int k = 0; k < 10; ++k) {
+        NetsWeek week;
+        week.date = TrainingWeekDate(QDateTime(now.date().addDays(-7 * k), now.time()));
+        week.seconds = DatePair::toSeconds(week.date);
+        NetsTotals totals;
+        try {
+            m_db.GetNetsTotals(QDateTime(week.date, QTime(0, 0)), totals);
+        } catch (const DbError&) {
+            // A week whose nets cannot be read is offered without the mark.
+            totals = {};
+        }
+        week.hasNets = anyNets(totals);
+        week.text = QLocale().toString(week.date, QLocale::ShortFormat);
+        if (week.hasNets)
+            week.text += QStringLiteral(" (has nets)");
+        weeks << week;
+    }
+    return weeks;
+}
+
+ImportOutcome ImportPipeline::Run(const QString& shownSource) {
+    ImportOutcome outcome;
+    if (shownSource.isEmpty()) {
+        m_prompts.error(ImportMessages::InputSomeData());
+        return outcome;
+    }
+    if (m_chosen == ikNone || m_detected == ikNone) {
+        m_prompts.error(ImportMessages::NotRecognised());
+        return outcome;
+    }
+    if (m_detected == ikFixtures) {
+        m_prompts.error(ImportMessages::FixturesRefused());
+        return outcome;
+    }
+    if (m_detected != m_chosen && !ConfirmKind())
+        return outcome;
+    try {
+        if (!PrepareOptions(outcome) || !RunImport() || !RunWriter(outcome))
+            return outcome;
+    } catch (const DbError& e) {
+        m_prompts.error(ImportMessages::ImportProblem() + e.message());
+        return outcome;
+    }
+    m_imported[m_detected] = true;
+    outcome.imported = true;
+    return outcome;
+}
+
+bool ImportPipeline::ConfirmKind() {
+    const QString title = ImportKinds::TitleMark(m_detected);
+    if (m_markTitle && !title.isEmpty())
+        m_markTitle(title);
+    if (m_settings.boolean(QStringLiteral("ImportDataChanged"), true)) {
+        const PromptAnswer answer =
+            m_prompts.ask({PromptKind::Confirmation, ImportMessages::KindMismatch(),
+                           PromptButtons::YesNo, ImportMessages::DoNotAskAgain()});
+        if (answer.ticked)
+            m_settings.SetSetting(QStringLiteral("ImportDataChanged"), QStringLiteral("0"));
+        if (!answer.accepted)
+            return false;
+    }
+    m_chosen = m_detected;
+    return true;
+}
+
+bool ImportPipeline::PrepareOptions(ImportOutcome& outcome) {
+    ImportQueries queries(m_db.connection());
+    switch (m_detected) {
+    case ikMatch:
+        if (m_matchType <= TMatchImport1::Unknown ||
+            m_matchType > TMatchImport1::FirstClassFriendly) {
+            m_prompts.error(ImportMessages::SelectMatchType());
+            outcome.focus = ImportOption::MatchType;
+            return false;
+        }
+        MatchImporter().MatchType = m_matchType;
+        return true;
+    case ikNets: {
+        if (!m_netsWeek.isValid()) {
+            m_prompts.error(ImportMessages::SelectNetsWeek());
+            outcome.focus = ImportOption::NetsWeek;
+            return false;
+        }
+        NetsTotals totals;
+        m_db.GetNetsTotals(QDateTime(m_netsWeek, QTime(0, 0)), totals);
+        if (anyNets(totals) &&
+            !m_prompts.confirm(ImportMessages::NetsAlreadyStored(), PromptButtons::OkCancel)) {
+            outcome.focus = ImportOption::NetsWeek;
+            return false;
+        }
+        NetsImporter().WeekDate = m_netsWeek;
+        return true;
+    }
+    case ikMatchSummary: {
+        int type = 0;
+        if (queries.GetMatchType(SummaryImporter().MatchID, type) != ResultCode::Ok) {
+            m_prompts.error(ImportMessages::SummaryMatchMissing());
+            return false;
+        }
+        SummaryImporter().MatchType = type;
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+bool ImportPipeline::RunImport() {
+    PageImporter& importer = *Importer(m_detected);
+    int rc = ResultCode::Ok;
+    importer.ErrorText.clear();
+    try {
+        rc = importer.Import();
+    } catch (const std::exception& e) {
+        // An error raised while reading counts as an unexpected failure.
+        rc = ResultCode::CannotOpen;
+        if (importer.ErrorText.isEmpty())
+            importer.ErrorText = QString::fromUtf8(e.what());
+    }
+    if (rc != ResultCode::Ok) {
+        m_prompts.error(ImportMessages::ImportProblem() + importer.ErrorText);
+        return false;
+    }
+    if (m_detected == ikMatch) {
+        const int team = m_settings.integer(QStringLiteral("TeamNumber"), 0);
+        if (team != MatchImporter().HomeID && team != MatchImporter().AwayID)
+            m_prompts.information(ImportMessages::OwnTeamNotInMatch());
+    }
+    return true;
+}
+
+// The writer runs in one transaction, so a failed import leaves nothing behind.
+bool ImportPipeline::RunWriter(ImportOutcome& outcome) {
+    PageImporter& importer = *Importer(m_detected);
+    ImportContext context{m_db,
+                          m_settings,
+                          m_prompts,
+                          m_clock,
+                          m_settings.integer(QStringLiteral("TeamNumber"), 0),
+                          m_settings.integer(QStringLiteral("SeasonNumber"), 0),
+                          m_botOpponent,
+                          m_netsWeek};
+    DbTransaction transaction(m_db.connection());
+    const int rc = importer.Write(context);
+    if (rc == ResultCode::Ok) {
+        transaction.commit();
+        return true;
+    }
+    if (m_detected == ikPavilion || m_detected == ikSquad)
+        outcome.silentResult = rc;
+    else
+        m_prompts.error(ImportMessages::ImportProblem() + importer.ErrorText);
+    return false;
+}
+
+QList<TBrowserData> ImportPipeline::BrowserRows(BrowserPages& pages) {
+    QList<TBrowserData> rows;
+    for (const BrowserPages::Page& page : pages.OpenPages()) {
+        if (page.address.isEmpty() || !page.address.contains(GameSiteDomain(), Qt::CaseInsensitive))
+            continue;
+        try {
+            QString text =
+                QStringLiteral("<html><head></head>") + page.bodyHtml + QStringLiteral("</html>");
+            text = PageCleaner::CleanBrowserPage(PageCleaner::CutMenuBar(text));
+            rows << BrowserRow(page.address, text, Recognise(text));
+        } catch (const std::exception&) {
+            // A window that cannot be read is left out of the list.
+        }
+    }
+    return rows;
+}
+
+TBrowserData ImportPipeline::BrowserRow(const QString& address, const QString& text,
+                                        TImportKind kind) {
+    TBrowserData row{address, text, kind, {}, {}};
+    switch (kind) {
+    case ikPavilion:
+        row.KindCaption = QStringLiteral("Pavilion");
+        row.Description = QStringLiteral("This is your Team's details");
+        break;
+    case ikSquad:
+        row.KindCaption = QStringLiteral("Squad");
+        row.Description = QStringLiteral("This is your Squad of players");
+        break;
+    case ikNets:
+        row.KindCaption = QStringLiteral("Nets");
+        row.Description = QStringLiteral("This is the Nets for your Team");
+        break;
+    case ikMatch:
+        row.KindCaption = QStringLiteral("Match");
+        row.Description = MatchImporter().MatchTitle;
+        break;
+    case ikFixtures:
+        row.KindCaption = QStringLiteral("Fixtures");
+        row.Description = QStringLiteral("This is the fixtures page");
+        break;
+    case ikMatchSummary:
+        row.KindCaption = QStringLiteral("Match Summary");
+        row.Description = SummaryImporter().SummaryTitle;
+        break;
+    case ikGround:
+        row.KindCaption = QStringLiteral("Ground");
+        row.Description = QStringLiteral("This is your ground page");
+        break;
+    case ikClubInfo:
+        row.KindCaption = QStringLiteral("Club");
+        row.Description = QStringLiteral("This is your club information page");
+        break;
+    case ikPlayer:
+        row.KindCaption = QStringLiteral("Player");
+        row.Description = PlayerImporter().PageTitle;
+        break;
+    default:
+        row.KindCaption = QStringLiteral("Unknown");
+        row.Description = QStringLiteral("Unknown");
+        break;
+    }
+    return row;
+}

@@ -1,0 +1,80 @@
+#include "import/ImportText.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+char16_t lower(char16_t c) {
+    return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+}
+
+template <typename A, typename B> bool equalsNoCase(A a, B b, qsizetype offset, qsizetype length) {
+    for (qsizetype i = 0; i < length; ++i) {
+        if (lower(char16_t(a[offset + i].unicode())) != lower(char16_t(b[i].unicode())))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+namespace ImportText {
+
+QString DigitsOnly(QStringView s) {
+    QString digits;
+    for (QChar c : s.trimmed()) {
+        if (c >= u'0' && c <= u'9')
+            digits += c;
+    }
+    return digits;
+}
+
+qint64 DigitsValue(QStringView s) {
+    bool ok = false;
+    const qint64 value = DigitsOnly(s).toLongLong(&ok);
+    return ok ? value : 0;
+}
+
+int DigitsInt(QStringView s) {
+    const qint64 value = DigitsValue(s);
+    return value <= std::numeric_limits<int>::max() ? int(value) : 0;
+}
+
+QString PageTitlePart(QStringView title) {
+    const qsizetype mark = title.indexOf(u'\u00bb');
+    if (mark < 0)
+        return title.toString();
+    const QStringView part = title.mid(std::min(mark + 2, title.size()));
+    if (part.contains(QLatin1String("FC Match")))
+        return title.left(mark).toString();
+    return part.toString();
+}
+
+QStringView After(QStringView s, QStringView key) {
+    const qsizetype at = s.indexOf(key);
+    return at < 0 ? QStringView() : s.mid(at + key.size());
+}
+
+QStringView After(QStringView s, QLatin1String key) {
+    const qsizetype at = s.indexOf(key);
+    return at < 0 ? QStringView() : s.mid(at + key.size());
+}
+
+bool EqualsIgnoringAsciiCase(QStringView a, QLatin1String b) {
+    return a.size() == b.size() && equalsNoCase(a, b, 0, a.size());
+}
+
+bool EqualsIgnoringAsciiCase(QStringView a, QStringView b) {
+    return a.size() == b.size() && equalsNoCase(a, b, 0, a.size());
+}
+
+bool ContainsIgnoringAsciiCase(QStringView s, QLatin1String key) {
+    for (qsizetype at = 0; at + key.size() <= s.size(); ++at) {
+        if (equalsNoCase(s, key, at, key.size()))
+            return true;
+    }
+    return false;
+}
+
+} // namespace ImportText

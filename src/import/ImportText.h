@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLatin1String>
+#include <QString>
+#include <QStringView>
+
+// Small text operations the importers share when they read values out of page text.
+namespace ImportText {
+
+// The characters "0" to "9" of s, in order, after trimming ("3rd" gives "3"; every digit after
+// a key is joined).
+QString DigitsOnly(QStringView s);
+// DigitsOnly as a number; 0 when there are no digits or they do not fit.
+qint64 DigitsValue(QStringView s);
+// DigitsOnly as an int; 0 when there are no digits or they do not fit.
+int DigitsInt(QStringView s);
+// The part of a page title that names the page: what follows the first "»" and the character
+// after it, or, when that part holds "FC Match", what stands before the "»". A title without
+// "»" is kept whole.
+QString PageTitlePart(QStringView title);
+// The part of s after the first occurrence of key; empty when key does not occur.
+QStringView After(QStringView s, QStringView key);
+QStringView After(QStringView s, QLatin1String key);
+// Equality ignoring the case of the letters A to Z only.
+bool EqualsIgnoringAsciiCase(QStringView a, QLatin1String b);
+bool EqualsIgnoringAsciiCase(QStringView a, QStringView b);
+// Whether s contains key ignoring the case of the letters A to Z only.
+bool ContainsIgnoringAsciiCase(QStringView s, QLatin1String key);
+
+} // namespace ImportText

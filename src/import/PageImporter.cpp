@@ -1,0 +1,51 @@
+#include "import/PageImporter.h"
+
+#include "import/ImportContext.h"
+#include "import/ImportMessages.h"
+#include "storage/ResultCode.h"
+
+PageImporter::PageImporter(TImportKind kind)
+    : m_kind(kind), m_parser(std::make_shared<THyperParse>()) {}
+
+PageImporter::~PageImporter() = default;
+
+int PageImporter::Import() {
+    return NotBuilt();
+}
+
+int PageImporter::Write(ImportContext&) {
+    return NotBuilt();
+}
+
+void PageImporter::SetProgress(THyperParse::Progress progress) {
+    m_parser->setProgress(std::move(progress));
+}
+
+bool PageImporter::Tokenize() {
+    if (!m_parser->IsParsedFrom(PageText)) {
+        m_parser->Source = PageText;
+        m_parser->Execute();
+        m_parser->Source.clear();
+    }
+    if (m_parser->Count() == 0) {
+        Fail(ImportMessages::InvalidImportData());
+        return false;
+    }
+    return true;
+}
+
+int PageImporter::PrepareTokens() {
+    ErrorText.clear();
+    if (PageText.isEmpty())
+        return Fail(ImportMessages::NoImportData());
+    return Tokenize() ? ResultCode::Ok : ResultCode::ZeroArgument;
+}
+
+int PageImporter::Fail(const QString& message, int result) {
+    ErrorText = message;
+    return result;
+}
+
+int PageImporter::NotBuilt() {
+    return Fail(ImportMessages::NotBuiltYet());
+}

@@ -1,0 +1,306 @@
+#include "import/ui/TFormImport.h"
+
+#include "core/Prompts.h"
+#include "core/SettingsStore.h"
+#include "import/ImportMessages.h"
+#include "import/ImportPipeline.h"
+#include "import/ui/ImportDocumentView.h"
+#include "import/ui/TFormBrowserSelect.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const MatchTypeNames[] = {"Unknown",     "Friendly", "Cup",          "One Day",
+                                      "First Class", "Twenty20", "Twenty20 Frd", "FC Friendly"};
+
+template <typename Widget> Widget* named(Widget* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+} // namespace
+
+TFormImport::TFormImport(TLRDB& db, SettingsStore& settings, Prompts& prompts, const Clock& clock,
+                         BrowserPages* browsers, QWidget* parent)
+    : QDialog(parent), m_settings(settings), m_prompts(prompts), m_browsers(browsers),
+      m_pipeline(std::make_unique<ImportPipeline>(db, settings, prompts, clock)) {
+    setObjectName(QStringLiteral("TFormImport"));
+    setWindowTitle(QStringLiteral("Import"));
+    setModal(true);
+    BuildControls();
+    ConnectControls();
+    m_pipeline->SetMarkTitle([this](const QString& title) { m_browser->MarkText(title); });
+    m_pipeline->SetProgress([this](qint64 done, qint64 total) { ShowProgress(done, total); });
+    resize(820, 640);
+}
+
+TFormImport::~TFormImport() = default;
+
+TImportKind TFormImport::ChosenKind() const {
+    return m_pipeline->ChosenKind();
+}
+
+void TFormImport::SetChosenKind(TImportKind kind) {
+    m_pipeline->SetChosenKind(kind);
+}
+
+const std::array<bool, ImportKinds::Count>& TFormImport::ImportedKinds() const {
+    return m_pipeline->ImportedKinds();
+}
+
+void TFormImport::BuildControls() {
+    m_menuButton = named(new QToolButton(this), "bsSkinMenuButton1");
+    m_menuButton->setPopupMode(QToolButton::MenuButtonPopup);
+    auto* menu = new QMenu(m_menuButton);
+    QAction* pasteItem = menu->addAction(QStringLiteral("Paste"));
+    pasteItem->setObjectName(QStringLiteral("MenuItemPaste"));
+    QAction* copyItem = menu->addAction(QStringLiteral("Copy From IE"));
+    copyItem->setObjectName(QStringLiteral("MenuItemCopyFromIE"));
+    m_menuButton->setMenu(menu);
+    connect(pasteItem, &QAction::triggered, this, [this] { SetSourceAction(SourceAction::Paste); });
+    connect(copyItem, &QAction::triggered, this,
+            [this] { SetSourceAction(SourceAction::CopyFromIE); });
+    m_pasteButton = named(new QPushButton(QStringLiteral("Paste"), this), "bsSkinButtonPaste");
+    m_copyButton = named(new QPushButton(QStringLiteral("Copy From IE"), this), "bsSkinButton1");
+
+    m_matchTypes = named(new QComboBox(this), "bsSkinComboBoxMatchTypes");
+    m_matchTypes->setPlaceholderText(QStringLiteral("Match Type"));
+    m_botOpponent = named(new QCheckBox(QStringLiteral("Bot Opponent"), this),
+                          "bsSkinCheckRadioBoxBotOpponent");
+    m_netsWeeks = named(new QComboBox(this), "bsSkinComboBoxNetsWeeks");
+    m_netsWeeks->setPlaceholderText(QStringLiteral("Training Week"));
+    m_gauge = named(new QProgressBar(this), "bsSkinGauge1");
+    m_gauge->setRange(0, 100);
+    m_gauge->setTextVisible(false);
+    m_gauge->setMaximumWidth(160);
+    m_gauge->hide();
+
+    auto* top = new QHBoxLayout;
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             m_menuButton, m_pasteButton, m_copyButton, m_matchTypes, m_botOpponent, m_netsWeeks})
+        top->addWidget(widget);
+    top->addStretch();
+    top->addWidget(m_gauge);
+
+    m_pages = named(new QTabWidget(this), "bsSkinPageControl1");
+    m_browser = new ImportDocumentView(this);
+    m_memo = named(new QPlainTextEdit(this), "bsSkinMemo21");
+    m_pages->addTab(m_browser, QStringLiteral("Data"));
+    m_pages->addTab(m_memo, QStringLiteral("Source"));
+
+    m_ok = named(new QPushButton(QStringLiteral("&Ok"), this), "bsSkinButtonOK");
+    m_cancel = named(new QPushButton(QStringLiteral("&Cancel"), this), "bsSkinButtonCancel");
+    m_ok->setAutoDefault(false);
+    m_cancel->setAutoDefault(false);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(m_ok);
+    bottom->addWidget(m_cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_pages, 1);
+    layout->addLayout(bottom);
+
+    m_pasteShortcut = named(new QShortcut(this), "bsBusinessSkinForm1ShortCut");
+    m_pasteShortcut->setKeys(
+        {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+    m_browserSelect = new TFormBrowserSelect(m_prompts, this);
+}
+
+void TFormImport::ConnectControls() {
+    connect(m_menuButton, &QToolButton::clicked, this, &TFormImport::RunSourceAction);
+    connect(m_pasteButton, &QPushButton::clicked, this, &TFormImport::Paste);
+    connect(m_copyButton, &QPushButton::clicked, this, &TFormImport::CopyFromIE);
+    connect(m_pasteShortcut, &QShortcut::activated, this, &TFormImport::Paste);
+    connect(m_ok, &QPushButton::clicked, this, &TFormImport::bsSkinButtonOKClick);
+    connect(m_cancel, &QPushButton::clicked, this, &TFormImport::bsSkinButtonCancelClick);
+}
+
+void TFormImport::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    m_pipeline->ClearImportedKinds();
+    m_cancelled = true;
+    m_canClose = false;
+    Reset();
+}
+
+void TFormImport::closeEvent(QCloseEvent* event) {
+    if (m_canClose)
+        QDialog::closeEvent(event);
+    else
+        event->ignore();
+}
+
+void TFormImport::reject() {
+    if (m_canClose)
+        QDialog::reject();
+}
+
+void TFormImport::CloseWindow(int result) {
+    m_canClose = true;
+    QDialog::done(result);
+}
+
+void TFormImport::Reset() {
+    FillOptionLists();
+    const QString caption = ImportKinds::WindowCaption(ChosenKind());
+    setWindowTitle(caption.isEmpty() ? QStringLiteral("Import") : caption);
+    ShowOptionsFor(ChosenKind());
+    m_pages->setCurrentIndex(0);
+    m_memo->clear();
+    m_browser->clear();
+    m_browser->MarkText({});
+    SetSourceAction(m_settings.text(QStringLiteral("PasteID")) == QLatin1String("1")
+                        ? SourceAction::CopyFromIE
+                        : SourceAction::Paste);
+    m_pasteButton->hide();
+    m_menuButton->show();
+    m_pipeline->ClearPage();
+}
+
+void TFormImport::FillOptionLists() {
+    m_matchTypes->clear();
+    for (const char* name : MatchTypeNames)
+        m_matchTypes->addItem(QLatin1String(name));
+    m_matchTypes->setCurrentIndex(-1);
+    m_netsWeeks->clear();
+    for (const NetsWeek& week : m_pipeline->NetsWeeks())
+        m_netsWeeks->addItem(week.text, week.date);
+    m_netsWeeks->setCurrentIndex(-1);
+    m_botOpponent->setChecked(false);
+}
+
+void TFormImport::ShowOptionsFor(TImportKind kind) {
+    m_netsWeeks->setVisible(kind == ikNets);
+    m_matchTypes->setVisible(kind == ikMatch);
+    m_botOpponent->setVisible(kind == ikMatch);
+}
+
+void TFormImport::SetSourceAction(SourceAction action) {
+    m_sourceAction = action;
+    m_menuButton->setText(action == SourceAction::Paste ? QStringLiteral("Paste")
+                                                        : QStringLiteral("Copy From IE"));
+}
+
+void TFormImport::RunSourceAction() {
+    if (m_sourceAction == SourceAction::Paste)
+        Paste();
+    else
+        CopyFromIE();
+}
+
+void TFormImport::Paste() {
+    LoadSource(QApplication::clipboard()->text());
+}
+
+void TFormImport::CopyFromIE() {
+    const QList<TBrowserData> rows =
+        m_browsers ? m_pipeline->BrowserRows(*m_browsers) : QList<TBrowserData>();
+    if (rows.isEmpty()) {
+        m_prompts.information(ImportMessages::NoBrowsers());
+        return;
+    }
+    const int chosen = rows.size() == 1 ? 0 : m_browserSelect->Choose(rows);
+    if (chosen < 0)
+        return; // cancelled: nothing is loaded
+    if (chosen >= rows.size()) {
+        m_prompts.information(ImportMessages::SelectBrowserFirst());
+        return;
+    }
+    LoadSource(rows.at(chosen).Text);
+}
+
+void TFormImport::LoadSource(const QString& text) {
+    m_ok->setEnabled(false);
+    m_cancel->setEnabled(false);
+    SetBusy(true);
+    const TImportKind detected = m_pipeline->LoadSource(text);
+    m_memo->setPlainText(m_pipeline->Source());
+    m_browser->MarkText({});
+    m_browser->setHtml(m_pipeline->Source());
+    ShowOptionsFor(detected);
+    if (detected == ikMatch)
+        m_matchTypes->setCurrentIndex(m_pipeline->ProposedMatchType());
+    SetBusy(false);
+    m_ok->setEnabled(true);
+    m_cancel->setEnabled(true);
+}
+
+void TFormImport::bsSkinButtonOKClick() {
+    m_pipeline->SetMatchType(m_matchTypes->currentIndex());
+    m_pipeline->SetBotOpponent(m_botOpponent->isChecked());
+    m_pipeline->SetNetsWeek(m_netsWeeks->currentIndex() >= 0 ? m_netsWeeks->currentData().toDate()
+                                                             : QDate());
+    SetBusy(true);
+    const ImportOutcome outcome = m_pipeline->Run(m_memo->toPlainText());
+    SetBusy(false);
+    FocusOption(int(outcome.focus));
+    if (!outcome.imported)
+        return;
+    const bool again = m_prompts.confirm(ImportMessages::ImportAgain());
+    m_settings.SetSetting(QStringLiteral("PasteID"), m_sourceAction == SourceAction::CopyFromIE
+                                                         ? QStringLiteral("1")
+                                                         : QStringLiteral("0"));
+    if (again) {
+        Reset();
+        return;
+    }
+    m_cancelled = false;
+    CloseWindow(QDialog::Accepted);
+}
+
+void TFormImport::FocusOption(int option) {
+    QWidget* list = nullptr;
+    if (option == int(ImportOption::MatchType))
+        list = m_matchTypes;
+    else if (option == int(ImportOption::NetsWeek))
+        list = m_netsWeeks;
+    if (list) {
+        list->setEnabled(true);
+        list->setFocus();
+    }
+}
+
+void TFormImport::bsSkinButtonCancelClick() {
+    if (!m_memo->toPlainText().isEmpty() && !m_prompts.confirm(ImportMessages::ConfirmCancel()))
+        return;
+    CloseWindow(QDialog::Rejected);
+}
+
+// Controls that could start a second import are disabled while one runs; the gauge shows the
+// tokenizer's progress, painted at once since no events are handled in the middle of a step.
+void TFormImport::SetBusy(bool busy) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_ok, m_cancel, m_menuButton, m_pasteButton, m_copyButton,
+                                         m_matchTypes, m_botOpponent, m_netsWeeks})
+        control->setEnabled(!busy);
+    m_pasteShortcut->setEnabled(!busy);
+    m_gauge->setValue(0);
+    m_gauge->setVisible(busy);
+}
+
+void TFormImport::ShowProgress(qint64 done, qint64 total) {
+    if (!m_gauge->isVisible() || total <= 0)
+        return;
+    m_gauge->setValue(int(done * 100 / total));
+    m_gauge->repaint();
+}

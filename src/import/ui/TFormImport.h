@@ -1,0 +1,96 @@
+#pragma once
+
+#include "import/TImportKind.h"
+
+#include <QDialog>
+#include <array>
+#include <memory>
+
+class BrowserPages;
+class Clock;
+class ImportDocumentView;
+class ImportPipeline;
+class Prompts;
+class QCheckBox;
+class QComboBox;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QShortcut;
+class QTabWidget;
+class QToolButton;
+class SettingsStore;
+class TFormBrowserSelect;
+class TLRDB;
+
+// The one window through which every page of the game enters the program. The main window sets
+// the kind the user says he is importing and shows it modally; the page arrives by pasting or
+// from a running browser, is cleaned, shown and recognised, and OK imports it. Every failure is
+// reported and the window stays open until an import succeeds or the user cancels.
+class TFormImport : public QDialog {
+    Q_OBJECT
+public:
+    // browsers may be null: "Copy From IE" then finds no browser.
+    TFormImport(TLRDB& db, SettingsStore& settings, Prompts& prompts, const Clock& clock,
+                BrowserPages* browsers = nullptr, QWidget* parent = nullptr);
+    ~TFormImport() override;
+
+    TImportKind ChosenKind() const;
+    void SetChosenKind(TImportKind kind);
+    // One flag per kind, set when an import of that kind succeeded while the window was shown.
+    const std::array<bool, ImportKinds::Count>& ImportedKinds() const;
+    // True unless the window closed after a successful import ("Import Again?" answered No).
+    bool Cancelled() const { return m_cancelled; }
+
+    ImportPipeline& Pipeline() { return *m_pipeline; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // Escape is one of the "other means" of closing: refused until the window may close.
+    void reject() override;
+
+private:
+    enum class SourceAction { Paste, CopyFromIE };
+
+    void BuildControls();
+    void ConnectControls();
+    void Reset();
+    void FillOptionLists();
+    void ShowOptionsFor(TImportKind kind);
+    void SetSourceAction(SourceAction action);
+    void RunSourceAction();
+    void Paste();
+    void CopyFromIE();
+    void LoadSource(const QString& text);
+    void bsSkinButtonOKClick();
+    void bsSkinButtonCancelClick();
+    void FocusOption(int option);
+    void SetBusy(bool busy);
+    void ShowProgress(qint64 done, qint64 total);
+    void CloseWindow(int result);
+
+    SettingsStore& m_settings;
+    Prompts& m_prompts;
+    BrowserPages* m_browsers;
+    std::unique_ptr<ImportPipeline> m_pipeline;
+
+    QTabWidget* m_pages = nullptr;
+    ImportDocumentView* m_browser = nullptr;
+    QPlainTextEdit* m_memo = nullptr;
+    QToolButton* m_menuButton = nullptr;
+    QPushButton* m_pasteButton = nullptr;
+    QPushButton* m_copyButton = nullptr;
+    QComboBox* m_matchTypes = nullptr;
+    QCheckBox* m_botOpponent = nullptr;
+    QComboBox* m_netsWeeks = nullptr;
+    QProgressBar* m_gauge = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QShortcut* m_pasteShortcut = nullptr;
+    TFormBrowserSelect* m_browserSelect = nullptr;
+
+    SourceAction m_sourceAction = SourceAction::Paste;
+    bool m_cancelled = true;
+    bool m_canClose = false;
+};

@@ -1,0 +1,319 @@
+#include "import/ui/TFormImport.h"
+#include "core/FixedClock.h"
+#include "import/BrowserPages.h"
+#include "import/ImportContext.h"
+#include "import/ImportMessages.h"
+#include "import/ImportPipeline.h"
+#include "import/PageFile.h"
+#include "import/TGroundImport1.h"
+#include "import/TMatchImport1.h"
+#include "import/ui/ImportDocumentView.h"
+#include "storage/ResultCode.h"
+#include "support/ImportTestDatabase.h"
+#include "support/QStringPrinter.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QImage>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString readPage(const char* relative) {
+    QString text;
+    QString error;
+    EXPECT_TRUE(
+        PageFile::Read(TestEnvironment::dataFile(QString::fromUtf8(relative)), text, error));
+    return text;
+}
+
+class FakeBrowserPages : public BrowserPages {
+public:
+    QList<Page> OpenPages() override { return pages; }
+    QList<Page> pages;
+};
+
+// Stands in for the ground writer so that an import can succeed.
+class StoringGroundImporter : public TGroundImport1 {
+public:
+    int Import() override { return ResultCode::Ok; }
+    int Write(ImportContext&) override { return ResultCode::Ok; }
+};
+
+class TFormImportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data.setSetting(QStringLiteral("SeasonNumber"), QStringLiteral("3"));
+        data.setSetting(QStringLiteral("TeamNumber"), QStringLiteral("4711"));
+    }
+
+    void open(TImportKind chosen) {
+        window.SetChosenKind(chosen);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        prompts.clear();
+    }
+    template <typename Widget> Widget* find(const char* name) {
+        Widget* widget = window.findChild<Widget*>(QLatin1String(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    void pasteByKeys(const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(&window, Qt::Key_V, Qt::ControlModifier);
+    }
+    void clickOk() { QTest::mouseClick(find<QPushButton>("bsSkinButtonOK"), Qt::LeftButton); }
+    QString memoText() { return find<QPlainTextEdit>("bsSkinMemo21")->toPlainText(); }
+
+    ImportTestDatabase data;
+    FakePrompts prompts;
+    FixedClock clock{QDateTime(QDate(2010, 3, 17), QTime(10, 0))};
+    FakeBrowserPages browsers;
+    TFormImport window{data.db(), data.settings(), prompts, clock, &browsers};
+};
+
+} // namespace
+
+TEST_F(TFormImportTest, RefusesWhatItCannotImportAndStaysOpen) {
+    struct Case {
+        const char* what;
+        const char* page; // nullptr: nothing pasted
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"OK with nothing pasted", nullptr, {ImportMessages::InputSomeData()}},
+        {"a page no importer accepts", "none/other-site.html", {ImportMessages::NotRecognised()}},
+        {"a fixtures page", "fixtures/fixtures.html", {ImportMessages::FixturesRefused()}},
+    };
+    open(ikSquad);
+    for (const Case& c : cases) {
+        if (c.page)
+            pasteByKeys(readPage(c.page));
+        prompts.clear();
+        clickOk();
+        EXPECT_EQ(prompts.texts, c.expected) << c.what;
+        EXPECT_TRUE(window.isVisible()) << c.what;
+        EXPECT_TRUE(find<QPushButton>("bsSkinButtonOK")->isEnabled()) << c.what;
+    }
+}
+
+TEST_F(TFormImportTest, APageOfAnotherKindIsMarkedAndQuestioned) {
+    open(ikPavilion);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Import Pavilion"));
+    QApplication::clipboard()->setText(readPage("squad/squad-details.html"));
+    QTest::keyClick(&window, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_FALSE(memoText().contains(QLatin1String("<script")));
+    EXPECT_TRUE(memoText().contains(QLatin1String("squaddetails")));
+    auto* view = find<ImportDocumentView>("WebBrowser1");
+    EXPECT_TRUE(view->toPlainText().contains(QStringLiteral("Ravelin \u00bb Squad Details")));
+
+    prompts.queue(false); // No: the import stops
+    clickOk();
+    EXPECT_EQ(prompts.texts, QStringList{ImportMessages::KindMismatch()});
+    ASSERT_FALSE(view->extraSelections().isEmpty());
+    EXPECT_EQ(view->extraSelections().first().cursor.selectedText(),
+              QStringLiteral("Ravelin \u00bb Squad Details"));
+    EXPECT_EQ(window.ChosenKind(), ikPavilion);
+
+    prompts.clear();
+    clickOk(); // Yes: imported as a squad page, which this build cannot store yet
+    EXPECT_EQ(prompts.texts,
+              (QStringList{ImportMessages::KindMismatch(),
+                           ImportMessages::ImportProblem() + ImportMessages::NotBuiltYet()}));
+    EXPECT_EQ(window.ChosenKind(), ikSquad);
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(TFormImportTest, AMatchPageNeedsAMatchType) {
+    open(ikMatch);
+    auto* types = find<QComboBox>("bsSkinComboBoxMatchTypes");
+    EXPECT_FALSE(find<QComboBox>("bsSkinComboBoxNetsWeeks")->isVisible());
+    EXPECT_TRUE(types->isVisible());
+    EXPECT_TRUE(find<QCheckBox>("bsSkinCheckRadioBoxBotOpponent")->isVisible());
+    ASSERT_EQ(types->count(), 8);
+    EXPECT_EQ(types->itemText(5), QStringLiteral("Twenty20"));
+    EXPECT_EQ(types->currentIndex(), -1);
+
+    // The menu button runs its action: Paste.
+    QApplication::clipboard()->setText(readPage("match/one-day-friday.html"));
+    QTest::mouseClick(find<QToolButton>("bsSkinMenuButton1"), Qt::LeftButton);
+    EXPECT_EQ(types->currentIndex(), int(TMatchImport1::OneDay)); // the page's own suggestion
+
+    types->setCurrentIndex(0);
+    clickOk();
+    EXPECT_EQ(prompts.texts, QStringList{ImportMessages::SelectMatchType()});
+    EXPECT_TRUE(types->isEnabled());
+    EXPECT_TRUE(types->hasFocus());
+}
+
+TEST_F(TFormImportTest, ANetsPageOffersTheTrainingWeeks) {
+    data.addNets(QDate(2010, 3, 6), 123456, 1);
+    open(ikNets);
+    auto* weeks = find<QComboBox>("bsSkinComboBoxNetsWeeks");
+    EXPECT_TRUE(weeks->isVisible());
+    EXPECT_FALSE(find<QComboBox>("bsSkinComboBoxMatchTypes")->isVisible());
+    ASSERT_EQ(weeks->count(), 10);
+    EXPECT_EQ(weeks->itemText(1), QStringLiteral("06/03/2010 (has nets)"));
+    pasteByKeys(readPage("nets/training-sessions.html"));
+    clickOk();
+    EXPECT_EQ(prompts.texts, QStringList{ImportMessages::SelectNetsWeek()});
+    EXPECT_TRUE(weeks->hasFocus());
+
+    prompts.clear();
+    prompts.queue(false); // Cancel: keep the stored nets
+    weeks->setCurrentIndex(1);
+    clickOk();
+    EXPECT_EQ(prompts.texts, QStringList{ImportMessages::NetsAlreadyStored()});
+    EXPECT_EQ(prompts.requests.first().buttons, PromptButtons::OkCancel);
+}
+
+TEST_F(TFormImportTest, ImportAgainResetsAndNoClosesWithTheKindFlagged) {
+    StoringGroundImporter ground;
+    ASSERT_TRUE(window.Pipeline().SetImporter(ground));
+    open(ikGround);
+    pasteByKeys(readPage("ground/ground.html"));
+    prompts.queue(true); // Import Again? Yes
+    clickOk();
+    EXPECT_EQ(prompts.texts, QStringList{ImportMessages::ImportAgain()});
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(memoText().isEmpty());
+    EXPECT_TRUE(find<ImportDocumentView>("WebBrowser1")->toPlainText().isEmpty());
+    EXPECT_TRUE(window.ImportedKinds()[ikGround]);
+    EXPECT_EQ(data.setting(QStringLiteral("PasteID")), QStringLiteral("0"));
+
+    pasteByKeys(readPage("ground/ground.html"));
+    prompts.clear();
+    prompts.queue(false); // Import Again? No
+    clickOk();
+    EXPECT_EQ(prompts.texts, QStringList{ImportMessages::ImportAgain()});
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.Cancelled());
+    EXPECT_TRUE(window.ImportedKinds()[ikGround]);
+}
+
+TEST_F(TFormImportTest, CancelAsksOnlyWhenThereIsASourceAndOtherClosesAreRefused) {
+    open(ikSquad);
+    window.close();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+
+    pasteByKeys(readPage("squad/squad-details.html"));
+    prompts.queue(false);
+    QTest::mouseClick(find<QPushButton>("bsSkinButtonCancel"), Qt::LeftButton);
+    EXPECT_EQ(prompts.texts, QStringList{ImportMessages::ConfirmCancel()});
+    EXPECT_TRUE(window.isVisible());
+
+    find<QPlainTextEdit>("bsSkinMemo21")->clear();
+    prompts.clear();
+    QTest::mouseClick(find<QPushButton>("bsSkinButtonCancel"), Qt::LeftButton);
+    EXPECT_TRUE(prompts.texts.isEmpty());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(window.Cancelled());
+}
+
+TEST_F(TFormImportTest, CopyFromBrowsersLoadsTheOnePageOrLetsTheUserChoose) {
+    open(ikSquad);
+    auto* copy = find<QPushButton>("bsSkinButton1");
+    QTest::mouseClick(copy, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts, QStringList{ImportMessages::NoBrowsers()});
+
+    const QString squad =
+        QStringLiteral("<BODY id=squad><DIV class=pagetitle>Ravelin \u00bb Squad Details</DIV>"
+                       "<H3 class=squaddetails>Squad Details</H3><P>x</P></BODY>");
+    browsers.pages = {{QStringLiteral("http://ravelin.test/squad.asp"), squad},
+                      {QStringLiteral("http://elsewhere.test/"), squad}};
+    prompts.clear();
+    QTest::mouseClick(copy, Qt::LeftButton);
+    EXPECT_TRUE(prompts.texts.isEmpty());
+    EXPECT_TRUE(memoText().startsWith(QLatin1String("<html><head></head><BODY id=squad>")));
+    EXPECT_EQ(window.Pipeline().DetectedKind(), ikSquad);
+
+    // Two pages of the game: the user chooses; cancelling loads nothing.
+    browsers.pages << BrowserPages::Page{QStringLiteral("http://ravelin.test/other.asp"),
+                                         QStringLiteral("<BODY><P>other</P></BODY>")};
+    find<QPlainTextEdit>("bsSkinMemo21")->clear();
+    QTimer::singleShot(0, [] {
+        QWidget* select = QApplication::activeModalWidget();
+        ASSERT_NE(select, nullptr);
+        QTest::mouseClick(select->findChild<QPushButton*>(QStringLiteral("bsSkinButtonCancel")),
+                          Qt::LeftButton);
+    });
+    QTest::mouseClick(copy, Qt::LeftButton);
+    EXPECT_TRUE(memoText().isEmpty());
+
+    // OK with no row says so and stays; a row and OK loads that page.
+    QTimer::singleShot(0, [this] {
+        QWidget* select = QApplication::activeModalWidget();
+        ASSERT_NE(select, nullptr);
+        auto* ok = select->findChild<QPushButton*>(QStringLiteral("bsSkinButtonOK"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_EQ(prompts.texts.last(), ImportMessages::SelectBrowserPage());
+        auto* list = select->findChild<QTreeWidget*>(QStringLiteral("bsSkinListViewPages"));
+        ASSERT_EQ(list->topLevelItemCount(), 2);
+        EXPECT_EQ(list->topLevelItem(1)->text(1), QStringLiteral("Unknown"));
+        list->setCurrentItem(list->topLevelItem(1));
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    QTest::mouseClick(copy, Qt::LeftButton);
+    EXPECT_TRUE(memoText().contains(QLatin1String("other")));
+    EXPECT_EQ(window.Pipeline().DetectedKind(), ikNone);
+}
+
+TEST_F(TFormImportTest, TheMenuButtonRunsTheChosenActionAndRemembersIt) {
+    data.setSetting(QStringLiteral("PasteID"), QStringLiteral("1"));
+    open(ikSquad);
+    auto* button = find<QToolButton>("bsSkinMenuButton1");
+    EXPECT_EQ(button->text(), QStringLiteral("Copy From IE"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts, QStringList{ImportMessages::NoBrowsers()});
+    button->menu()->actions().at(0)->trigger(); // "Paste"
+    EXPECT_EQ(button->text(), QStringLiteral("Paste"));
+    EXPECT_TRUE(memoText().isEmpty()); // choosing an item runs nothing
+}
+
+TEST(ImportDocumentView, LoadsNothingThePageNames) {
+    QTemporaryDir folder;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    const QString file = folder.filePath(QStringLiteral("logo.png"));
+    ASSERT_TRUE(picture.save(file));
+    QFile sheet(folder.filePath(QStringLiteral("site.css")));
+    ASSERT_TRUE(sheet.open(QIODevice::WriteOnly));
+    sheet.write("p { color: red; }");
+    sheet.close();
+
+    ImportDocumentView view;
+    const QVariant image =
+        view.loadResource(QTextDocument::ImageResource, QUrl::fromLocalFile(file));
+    ASSERT_EQ(image.typeId(), QMetaType::QImage);
+    EXPECT_EQ(image.value<QImage>().size(), QSize(1, 1));
+    const QVariant css =
+        view.loadResource(QTextDocument::StyleSheetResource, QUrl::fromLocalFile(sheet.fileName()));
+    EXPECT_TRUE(css.toByteArray().isEmpty());
+    EXPECT_FALSE(css.isNull());
+
+    // A page naming the picture shows the blank one, at layout time as well.
+    view.resize(400, 300);
+    view.setHtml(QStringLiteral("<p><img src=\"%1\"> <a href=\"%2\">next</a></p>")
+                     .arg(file, QUrl::fromLocalFile(file).toString()));
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QVariant cached = view.document()->resource(QTextDocument::ImageResource, QUrl(file));
+    EXPECT_EQ(cached.value<QImage>().size(), QSize(1, 1));
+    EXPECT_FALSE(view.openLinks());
+    EXPECT_FALSE(view.openExternalLinks());
+    EXPECT_EQ(view.contextMenuPolicy(), Qt::PreventContextMenu);
+}
