@@ -1,14 +1,21 @@
 #include "storage/TLRDB.h"
 
+#include "core/SystemClock.h"
 #include "storage/DbConnection.h"
 #include "storage/DbError.h"
 #include "storage/DbStatement.h"
 #include "storage/ResultCode.h"
 
-// The operations of each area live in TLRDBPlayers.cpp, TLRDBTraining.cpp and TLRDBClub.cpp.
+// The operations of each area live in TLRDBPlayers.cpp, TLRDBTraining.cpp, TLRDBClub.cpp,
+// TLRDBTeams.cpp and TLRDBTeamData.cpp.
+
+namespace {
+// Shared by every TLRDB that was given no clock of its own; it holds no state.
+const SystemClock DefaultClock;
+} // namespace
 
 TLRDB::TLRDB(DbConnection& connection, Prompts& prompts)
-    : m_connection(connection), m_prompts(prompts) {}
+    : m_connection(connection), m_prompts(prompts), m_clock(&DefaultClock) {}
 
 int TLRDB::OpenDatabase() {
     return m_connection.open() ? ResultCode::Ok : ResultCode::CannotOpen;

@@ -6,8 +6,11 @@
 #include <QStringList>
 
 #include <array>
+#include <climits>
 #include <functional>
+#include <initializer_list>
 
+class Clock;
 class DbConnection;
 class DbStatement;
 class Prompts;
@@ -93,6 +96,101 @@ struct PitchPlan {
     std::array<QString, 5> days;
 };
 
+// A team row as InsertTeam writes it. The balance (TM_Money) is not part of it: a new team
+// always starts at 0, and only UpdateTeamMoney writes it.
+struct TeamRecord {
+    int id = 0;
+    QString name;
+    QString generalManager;
+    int countryId = 0;
+    int regionId = 0;
+    int groundId = 0;
+    int members = 0;
+    int membersConf = 0;
+    int sponsorsConf = 0;
+    int staffBat = 0;
+    int staffBowl = 0;
+    int staffField = 0;
+    int staffWK = 0;
+    int staffFitness = 0;
+    int staffPR = 0;
+    int staffPsychs = 0;
+    int staffFA = 0;
+};
+
+// The five kinds of coach a club employs.
+struct TeamCoaches {
+    int batting = 0;
+    int bowling = 0;
+    int fielding = 0;
+    int wicketKeeping = 0;
+    int fitness = 0;
+};
+
+// Places of a ground by kind.
+struct GroundCapacity {
+    int standing = 0;
+    int uncovered = 0;
+    int covered = 0;
+    int members = 0;
+};
+
+// Shares in percent of each kind of place that the stadium planner works with.
+struct StadiumShares {
+    int standing = 0;
+    int uncovered = 0;
+    int covered = 0;
+    int members = 0;
+};
+
+// What the stadium planner starts from: the club's members, their confidence, its ground with
+// the capacities and the stored shares.
+struct TeamStadium {
+    int members = 0;
+    int membersConf = 0;
+    int groundId = 0;
+    GroundCapacity capacity;
+    StadiumShares shares;
+};
+
+// The best (lowest positive) national and global ranks a team ever had and the date each was
+// first reached. NoRank (the largest 32-bit integer) with a null date when none was stored.
+struct BestRanks {
+    static constexpr int NoRank = INT_MAX;
+    int national = NoRank;
+    QDateTime nationalDate;
+    int global = NoRank;
+    QDateTime globalDate;
+};
+
+// One club snapshot (LRTeamData): a team's values at one date, with its best ranks.
+struct TeamData {
+    int team = 0;
+    int fitness = 0;
+    int morale = 0;
+    int yaCond = 0;
+    int sponsorsConf = 0;
+    int membersConf = 0;
+    int its = 0;
+    int yaInvest = 0;
+    int clubMembers = 0;
+    int nationalRank = 0;
+    int globalRank = 0;
+    int odPos = 0;
+    int fcPos = 0;
+    int ttPos = 0;
+    QDateTime date;
+    BestRanks best;
+};
+
+// A message of the maker's message service as the host thread stored it.
+struct ServiceMessage {
+    QString id; // MSG_ID as text; empty when there is no message
+    QString header;
+    QString description;
+    int type = 0;
+};
+
 // The data access object of the user-interface thread: one named operation per question the
 // program asks of the database and one per kind of row it writes. Every operation first makes
 // sure the connection is open and returns one of the codes of ResultCode: a get gives 7 and the
@@ -105,6 +203,11 @@ public:
 
     DbConnection& connection() { return m_connection; }
     Prompts& prompts() { return m_prompts; }
+
+    // "Now" for the operations that need it (a team without snapshots). The system clock until
+    // the owner sets another; the clock must outlive this object.
+    void setClock(const Clock& clock) { m_clock = &clock; }
+    const Clock& clock() const { return *m_clock; }
 
     // Closes the connection if open, then opens the database file: 0, or 4.
     int OpenDatabase();
@@ -195,9 +298,71 @@ public:
 
     // =====================================================================================
     // ---- Club and team operations ----
-    // Teams, club snapshots, grounds, regions, countries, pitch plans and messages. The
-    // countries, regions and pitch plans that the reference seeds need are here; the other
-    // operations of this area are added below.
+    // Teams, club snapshots, grounds, messages, countries, regions and pitch plans.
+
+    // ---- Teams (LRTeam) ----
+    // Team 0 makes every update of this group do nothing (0).
+
+    // No row: "Unknown" and 7.
+    int GetTeamName(int team, QString& name);
+    // No row: zeros and 7.
+    int GetTeamMembers(int team, int& members, int& membersConf, int& prOfficers);
+    int GetTeamMoney(int team, int& money, int& financialAdvisors);
+    // The team's members and ground, the ground's capacities (0 when the ground is not stored)
+    // and the four shares from the settings. No team row: 7 and the record as it was.
+    int GetTeamStadium(int team, TeamStadium& stadium);
+    // Every column; the balance is written as 0.
+    int InsertTeam(const TeamRecord& team);
+    int UpdateTeamName(int team, const QString& name);
+    int UpdateTeamMembers(int team, int members, int membersConf);
+    int UpdateTeamMembersPR(int team, int members, int prOfficers);
+    int UpdateTeamMembersStaff(int team, int members, int prOfficers, int financialAdvisors);
+    int UpdateTeamPsychs(int team, int psychologists);
+    int UpdateTeamMoney(int team, int money, int financialAdvisors);
+    int UpdateTeamStaff(int team, const TeamCoaches& coaches);
+    // The capacities of the team's home ground; a team without a row or without a ground
+    // stores nothing (0).
+    int UpdateGroundCapacity(int team, const GroundCapacity& capacity);
+    // The ground's capacities, then the team's members and their confidence, then the shares
+    // as settings. A team without a ground stores nothing at all (0).
+    int SaveStadium(int team, const GroundCapacity& capacity, int members, int membersConf,
+                    const StadiumShares& shares);
+
+    // ---- Club snapshots (LRTeamData) ----
+    // The three saves each bring one group of columns with the date of the page they were read
+    // from. They update the team's newest row when it has that date, else they add a row. In an
+    // update, a morale or confidence of 10 keeps the stored value.
+
+    // The newest row's values and date, then the best ranks. No row: fitness 0, the date now
+    // (from the clock), the team and the other values as the caller set them, and 0.
+    int GetLatestTeamData(int team, TeamData& data);
+    // Over every row of the team, oldest first.
+    int GetBestRanks(int team, BestRanks& best);
+    // Every column of data; TD_Date is the display text of the date.
+    int InsertTeamData(const TeamData& data);
+    int SaveTeamFitnessMorale(int team, int fitness, const QDateTime& date, int morale);
+    int SaveTeamRanks(int team, const QDateTime& date, int nationalRank, int globalRank,
+                      int odPos, int fcPos, int ttPos);
+    int SaveTeamClubInfo(int team, const QDateTime& date, int yaCond, int sponsorsConf,
+                         int membersConf, int its, int yaInvest, int clubMembers);
+
+    // ---- Grounds (LRGrounds) ----
+
+    // No row: "Unknown" and 7.
+    int GetGroundName(int ground, QString& name);
+    int InsertGround(int ground, const QString& name, const GroundCapacity& capacity);
+    int UpdateGroundName(int ground, const QString& name);
+
+    // ---- Messages (LRMessages) ----
+
+    // The number of distinct message identifiers.
+    int CountMessages(int& count);
+    // The message with the lowest identifier; no message: empty values and 0.
+    int GetFirstMessage(ServiceMessage& message);
+    // Every row with that identifier; "0" deletes nothing.
+    int DeleteMessage(const QString& id);
+
+    // ---- Countries, regions, pitch plans ----
 
     // No row: "Unknown" and 7.
     int GetCountryName(int country, QString& name);
@@ -233,9 +398,21 @@ private:
     // failureCode when it fails or, with requireChange, when it changes no row.
     int runWrite(const QString& sql, const std::function<void(DbStatement&)>& bind,
                  int failureCode, bool requireChange);
-    // Makes sure the selling team of a bid is stored under its name.
-    int saveBiddingTeam(int team, const QString& name);
+    // An update of LRTeam whose statement takes the values in order and the team last: team 0
+    // does nothing, no changed row gives 71.
+    int updateTeam(int team, const QString& sql, std::initializer_list<qint64> values);
+    // The home ground of a team; false when the team has no row or no ground.
+    bool teamGround(int team, int& ground);
+    // The newest snapshot row of the team into data; false (data untouched) when there is none.
+    bool readNewestTeamData(int team, TeamData& data);
+    // The rule the three snapshot saves share. When the team's newest row has another date (or
+    // there is no row), a new row: `group` writes its columns into a record whose other
+    // confidences and morale are 10 and everything else 0. Otherwise `update` changes the
+    // newest row, given its values and the integer form of its date.
+    int saveTeamData(int team, const QDateTime& date, const std::function<void(TeamData&)>& group,
+                     const std::function<int(const TeamData& newest, qint64 dateKey)>& update);
 
     DbConnection& m_connection;
     Prompts& m_prompts;
+    const Clock* m_clock;
 };

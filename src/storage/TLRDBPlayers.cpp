@@ -350,33 +350,19 @@ int TLRDB::SavePlayerBidding(const PlayerBidding& bidding, const QString& teamNa
         rc = InsertPlayerBidding(bidding);
     else if (rc == ResultCode::Ok)
         rc = UpdatePlayerBidding(bidding);
-    return rc != ResultCode::Ok ? rc : saveBiddingTeam(bidding.team, teamName);
-}
-
-// The selling team is stored like a team met on any page: a new team gets its identifier and
-// name with 0 and empty text elsewhere; a known team takes the name. Team 0 is never renamed.
-int TLRDB::saveBiddingTeam(int team, const QString& name) {
-    bool known = false;
-    {
-        DbStatement query(m_connection, QStringLiteral("Select * from LRTeam Where TM_ID = ?"));
-        query.bind(1, team);
-        known = query.step();
+    if (rc != ResultCode::Ok)
+        return rc;
+    // The selling team is stored like a team met on any page: a new one with its identifier
+    // and name (0 and empty text elsewhere), a known one takes the name.
+    QString storedName;
+    rc = GetTeamName(bidding.team, storedName);
+    if (rc == ResultCode::NoRow) {
+        TeamRecord team;
+        team.id = bidding.team;
+        team.name = teamName;
+        return InsertTeam(team);
     }
-    if (!known) {
-        return runWrite(
-            QStringLiteral("insert into LRTeam(TM_ID,TM_Name,TM_GeneralManager,TM_CountryID,"
-                           "TM_RegionID,TM_GroundID,TM_Money,TM_Members,TM_MembersConf,"
-                           "TM_SponsersConf,TM_Staff_Bat,TM_Staff_Bowl,TM_Staff_Field,TM_Staff_WK,"
-                           "TM_Staff_Fitness,TM_Staff_PR,TM_Staff_Phychs,TM_Staff_FA) "
-                           "values(?,?,'',0,0,0,0,0,0,0,0,0,0,0,0,0,0,0)"),
-            [&](DbStatement& s) { s.bind(1, team).bind(2, name); }, ResultCode::InsertFailed,
-            false);
-    }
-    if (team == 0)
-        return ResultCode::Ok;
-    return runWrite(QStringLiteral("Update LRTeam Set TM_Name = ? Where TM_ID = ?"),
-                    [&](DbStatement& s) { s.bind(1, name).bind(2, team); },
-                    ResultCode::UpdateFailed, true);
+    return rc != ResultCode::Ok ? rc : UpdateTeamName(bidding.team, teamName);
 }
 
 int TLRDB::DeletePlayerBidding(int player) {

@@ -11,6 +11,7 @@
 #include "core/ui/TFormSplashScreen.h"
 #include "core/ui/TeamSummaryPanel.h"
 #include "model/TeamSquad.h"
+#include "model/TeamSummary.h"
 #include "storage/DbError.h"
 #include "storage/ResultCode.h"
 
@@ -63,6 +64,7 @@ TFormMain::TFormMain(const AppPaths& paths, Prompts& prompts, Clock& clock, QWid
     : QMainWindow(parent), m_paths(paths), m_prompts(prompts), m_clock(clock),
       m_connection(paths.databaseFile()), m_db(m_connection, prompts), m_settings(m_connection),
       m_team(m_connection) {
+    m_db.setClock(m_clock);
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Longroom - No Team Data"));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -253,6 +255,8 @@ QWidget* TFormMain::createTeamPage() {
     m_teamSummary = new TeamSummaryPanel(page);
     connect(m_teamSummary, &TeamSummaryPanel::psychologistsToggled,
             action(QStringLiteral("ActionSavePsychs")), &QAction::trigger);
+    connect(action(QStringLiteral("ActionSavePsychs")), &QAction::triggered, this,
+            &TFormMain::togglePsychologists);
     m_teamTabs = new QTabWidget(page);
     m_teamTabs->setObjectName(QStringLiteral("PageControlTeam"));
     for (const char* caption : {"Trivia", "Match Stats", "Ground Info", "Last 5 OD",
@@ -432,11 +436,38 @@ int TFormMain::LoadAllDataStep(int step) {
     return ResultCode::Ok;
 }
 
+// The summary is cheap to fill, so it is filled in one go: letting the event loop run between
+// its parts would only open a door to re-entry.
 void TFormMain::ShowTeamSummary() {
-    m_teamSummary->showTeam(m_team);
     m_teamSummary->clearGauges();
     m_teamSummary->setRankings(QString(), QString());
+    try {
+        m_teamSummary->showTeam(m_team);
+        TeamSummary summary;
+        summary.Load(m_db, m_team.id);
+        m_teamSummary->showSummary(summary);
+    } catch (const DbError&) {
+        // A database without its tables or with a damaged row: the summary shows what it has.
+    }
     updateCaption();
+}
+
+// The psychologists edit of the team summary: the first use opens the edit field with the
+// stored count, the second stores a count above 0 and shows the team again as stored.
+void TFormMain::togglePsychologists() {
+    if (!m_teamSummary->psychologistsEditing()) {
+        if (m_team.id > 0)
+            m_teamSummary->beginPsychologistsEdit(m_team.psychologists);
+        return;
+    }
+    const int psychologists = m_teamSummary->psychologistsValue();
+    if (psychologists > 0) {
+        m_db.UpdateTeamPsychs(m_team.id, psychologists);
+        // The financial advisors and public relations page and the stadium planner reload
+        // here as they are added.
+        loadCurrentTeam();
+    }
+    ShowTeamSummary();
 }
 
 int TFormMain::squadSize() {

@@ -117,6 +117,7 @@ private:
     void applyMarkerCaptions();
     void storeOnClose();
     void openSettings();
+    void togglePsychologists();
     int squadSize();
 
     AppPaths m_paths;

@@ -2,6 +2,7 @@
 
 #include "core/TeamLogo.h"
 #include "model/TTeamClass.h"
+#include "model/TeamSummary.h"
 
 #include <QEvent>
 #include <QFileDialog>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 
 namespace {
 constexpr int LogoWidth = 173;
@@ -56,8 +58,13 @@ TeamSummaryPanel::TeamSummaryPanel(QWidget* parent) : QWidget(parent) {
     m_psychsButton->setObjectName(QStringLiteral("ButtonEditPsychs"));
     m_psychsButton->setEnabled(false);
     connect(m_psychsButton, &QPushButton::clicked, this, &TeamSummaryPanel::psychologistsToggled);
+    m_psychsEdit = new QSpinBox(this);
+    m_psychsEdit->setObjectName(QStringLiteral("EditPsychs"));
+    m_psychsEdit->setRange(0, 999);
+    m_psychsEdit->hide();
     auto* psychsRow = new QHBoxLayout;
     psychsRow->addWidget(m_psychologists);
+    psychsRow->addWidget(m_psychsEdit);
     psychsRow->addWidget(m_psychsButton);
     staff->addRow(QStringLiteral("Sports Psychologists :"), psychsRow);
 
@@ -91,12 +98,12 @@ void TeamSummaryPanel::showTeam(TTeamClass& team) {
     m_teamId->setText(QString::number(team.id));
     m_teamName->setText(team.name);
     m_manager->setText(team.generalManager);
-    m_country->setText(team.id ? team.CountryName() : QString());
-    m_region->setText(team.id ? team.RegionName() : QString());
+    m_country->setText(team.CountryName());
+    m_region->setText(team.RegionName());
     m_odLeague->setText(team.odLeague);
     m_rv20League->setText(team.rv20League);
     m_fcLeague->setText(team.fcLeague);
-    m_ground->setText(team.id ? team.GroundName() : QString());
+    m_ground->setText(team.GroundName());
     m_financialAdvisors->setText(QString::number(team.financialAdvisors));
     m_prOfficers->setText(QString::number(team.prOfficers));
     m_battingCoaches->setText(QString::number(team.battingCoaches));
@@ -105,7 +112,31 @@ void TeamSummaryPanel::showTeam(TTeamClass& team) {
     m_staminaCoaches->setText(QString::number(team.fitnessCoaches));
     m_fieldingCoaches->setText(QString::number(team.fieldingCoaches));
     m_psychologists->setText(QString::number(team.psychologists));
+    endPsychologistsEdit();
     m_psychsButton->setEnabled(team.id > 0);
+}
+
+bool TeamSummaryPanel::psychologistsEditing() const {
+    return !m_psychsEdit->isHidden();
+}
+
+void TeamSummaryPanel::beginPsychologistsEdit(int current) {
+    m_psychsEdit->setValue(current);
+    m_psychologists->hide();
+    m_psychsEdit->show();
+    m_psychsEdit->setFocus();
+    m_psychsEdit->selectAll();
+    m_psychsButton->setText(QStringLiteral("Save"));
+}
+
+void TeamSummaryPanel::endPsychologistsEdit() {
+    m_psychsEdit->hide();
+    m_psychologists->show();
+    m_psychsButton->setText(QStringLiteral("Edit"));
+}
+
+int TeamSummaryPanel::psychologistsValue() const {
+    return m_psychsEdit->value();
 }
 
 void TeamSummaryPanel::clearGauges() {
@@ -120,6 +151,17 @@ void TeamSummaryPanel::setGauge(int index, int value, const QString& text) {
         return;
     m_gauges[index]->setValue(qBound(0, value, m_gauges[index]->maximum()));
     m_gauges[index]->setFormat(text);
+}
+
+void TeamSummaryPanel::showSummary(const TeamSummary& summary) {
+    clearGauges();
+    const TeamSummary::Gauge* gauges[] = {&summary.morale, &summary.membersConfidence,
+                                          &summary.sponsorsConfidence};
+    for (int i = 0; i < 3; ++i) {
+        if (gauges[i]->shown)
+            setGauge(i, gauges[i]->value, gauges[i]->text);
+    }
+    setRankings(summary.nationalRanking, summary.globalRanking);
 }
 
 void TeamSummaryPanel::setRankings(const QString& national, const QString& global) {

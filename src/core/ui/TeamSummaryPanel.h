@@ -9,6 +9,7 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class TTeamClass;
+class TeamSummary;
 
 // The summary of the user's team at the top of the "Team" tab: identity, leagues and ground,
 // the three gauges, staff counts and rankings, with the team picture on the left.
@@ -17,10 +18,20 @@ class TeamSummaryPanel : public QWidget {
 public:
     explicit TeamSummaryPanel(QWidget* parent = nullptr);
 
+    // Identity, leagues, ground and staff counts of the team; ends an edit of the
+    // psychologists. The edit button works only for a stored team (id above 0).
     void showTeam(TTeamClass& team);
     void clearGauges();
     void setGauge(int index, int value, const QString& text);
     void setRankings(const QString& national, const QString& global);
+    // The gauges and rankings of the newest snapshot; a gauge without a value stays clear.
+    void showSummary(const TeamSummary& summary);
+
+    // The psychologists edit: the count's label gives way to an edit field and back.
+    bool psychologistsEditing() const;
+    void beginPsychologistsEdit(int current);
+    void endPsychologistsEdit();
+    int psychologistsValue() const;
 
     // The team picture: drawn at natural size, or scaled proportionally when large.
     void showLogo(const QString& file);
@@ -30,6 +41,7 @@ public:
 
     QLabel* logo() const { return m_logo; }
     QPushButton* psychologistsButton() const { return m_psychsButton; }
+    QSpinBox* psychologistsEdit() const { return m_psychsEdit; }
 
 Q_SIGNALS:
     void logoReplaced(const QString& file);
@@ -61,6 +73,7 @@ private:
     QLabel* m_fieldingCoaches = nullptr;
     QLabel* m_psychologists = nullptr;
     QPushButton* m_psychsButton = nullptr;
+    QSpinBox* m_psychsEdit = nullptr;
     QLabel* m_nationalRank = nullptr;
     QLabel* m_globalRank = nullptr;
     QProgressBar* m_gauges[3] = {};
