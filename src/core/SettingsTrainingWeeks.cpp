@@ -1,5 +1,7 @@
 #include "core/SettingsTrainingWeeks.h"
 
+#include "model/Vocabulary.h"
+
 #include "storage/DbConnection.h"
 #include "storage/DbError.h"
 #include "storage/DbStatement.h"
@@ -38,14 +40,8 @@ int SettingsTrainingWeeks::save(int kind, const Weeks& weeks) {
 }
 
 QStringList SettingsTrainingWeeks::kindNames() {
-    // The TrainingKinds words, in code order.
-    return {QStringLiteral("1 Net Batting/Bowling"), QStringLiteral("2 Nets Batting/Bowling"),
-            QStringLiteral("3 Nets Batting/Bowling"), QStringLiteral("1 Net Wicket"),
-            QStringLiteral("2 Nets Wicket"),          QStringLiteral("1 Net Fielding"),
-            QStringLiteral("2 Nets Fielding"),        QStringLiteral("1 Net Stamina"),
-            QStringLiteral("2 Nets Stamina"),         QStringLiteral("Conc (Batting)"),
-            QStringLiteral("Cons (Bowling)"),         QStringLiteral("Conc/Cons (Field)"),
-            QStringLiteral("Conc (Bat + Field)"),     QStringLiteral("Cons (Bowl + Field)"),
-            QStringLiteral("Conc (Bat + WK)"),        QStringLiteral("Conc (Bat + Field + WK)"),
-            QStringLiteral("Cons (Bowl + field + WK)")};
+    QStringList names;
+    for (int kind = 0; kind < Vocabulary::TrainingKinds.size(); ++kind)
+        names << Vocabulary::word(Vocabulary::TrainingKinds, kind);
+    return names;
 }

@@ -1,18 +1,16 @@
 #include "core/TeamLogo.h"
 
+#include "model/Vocabulary.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace TeamLogo {
 
-namespace {
-const char* const Extensions[] = {"jpg", "jpeg", "bmp", "ico", "emf", "wmf", "png", "gif"};
-}
-
 QString find(const QString& folder) {
     const QDir dir(folder);
-    for (const char* extension : Extensions) {
+    for (const char* extension : Vocabulary::LogoExtensions) {
         const QString path = dir.filePath(QStringLiteral("TeamLogo.") + QLatin1String(extension));
         if (QFileInfo::exists(path))
             return path;

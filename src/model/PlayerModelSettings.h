@@ -2,7 +2,7 @@
 
 #include "model/SkillWages.h"
 
-class AppSettings;
+struct AppSettings;
 class SettingsStore;
 
 // The settings the player model reads: how the training replay treats progress beyond a level,
