@@ -10,7 +10,9 @@
 #include "core/ui/TFormSettings.h"
 #include "core/ui/TFormSplashScreen.h"
 #include "core/ui/TeamSummaryPanel.h"
-#include "model/TeamSquad.h"
+#include "import/ImportActionRules.h"
+#include "import/ImportQueries.h"
+#include "import/ui/TFormImport.h"
 #include "model/TeamSummary.h"
 #include "storage/DbError.h"
 #include "storage/ResultCode.h"
@@ -156,7 +158,7 @@ void TFormMain::createActions() {
         m_actions.insert(action->objectName(), action);
         if (info.importKind != 0) {
             const int kind = info.importKind;
-            connect(action, &QAction::triggered, this, [this, kind] { Q_EMIT importRequested(kind); });
+            connect(action, &QAction::triggered, this, [this, kind] { runImport(kind); });
         }
     }
     action(QStringLiteral("ActionSettings"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
@@ -472,39 +474,59 @@ void TFormMain::togglePsychologists() {
 
 int TFormMain::squadSize() {
     try {
-        return TeamSquad::size(m_connection, m_teamNumber);
+        return m_teamNumber == 0 ? 0 : ImportQueries(m_connection).SquadPlayerCount(m_teamNumber);
     } catch (const DbError&) {
         return 0;
     }
 }
 
 void TFormMain::UpdateImportActions() {
-    const QStringList teamActions = {
-        QStringLiteral("ActionImportSquad"),   QStringLiteral("ActionImportGround"),
-        QStringLiteral("ActionImportClubInfo"), QStringLiteral("ActionImportPLayer"),
-        QStringLiteral("ActionImportPlayer2"), QStringLiteral("ActionSaveMembers"),
-        QStringLiteral("ActionSaveFinances")};
-    const QStringList squadActions = {QStringLiteral("ActionImportNets"),
-                                      QStringLiteral("ActionImportMatches"),
-                                      QStringLiteral("ActionImportMatchSummary")};
-    const bool haveSeason = m_seasonNumber != 0;
-    const bool haveTeam = haveSeason && m_teamNumber != 0;
-    const bool haveSquad = haveTeam && squadSize() > 0;
-    for (const QString& name : teamActions)
-        action(name)->setEnabled(haveTeam);
-    for (const QString& name : squadActions)
-        action(name)->setEnabled(haveSquad);
-    action(QStringLiteral("ActionImportPavilion"))->setEnabled(haveSeason);
+    const ImportActionRules rules = ImportActionRules::For(m_teamNumber, m_seasonNumber, squadSize());
+    const struct {
+        const char* action;
+        TImportKind kind;
+    } imports[] = {{"ActionImportPavilion", ikPavilion},       {"ActionImportSquad", ikSquad},
+                   {"ActionImportNets", ikNets},               {"ActionImportMatches", ikMatch},
+                   {"ActionImportMatchSummary", ikMatchSummary}, {"ActionImportGround", ikGround},
+                   {"ActionImportClubInfo", ikClubInfo},       {"ActionImportPLayer", ikPlayer},
+                   {"ActionImportPlayer2", ikPlayer}};
+    for (const auto& entry : imports)
+        action(QLatin1String(entry.action))->setEnabled(rules.Enabled(entry.kind));
+    action(QStringLiteral("ActionSaveMembers"))->setEnabled(rules.saveMembers);
+    action(QStringLiteral("ActionSaveFinances"))->setEnabled(rules.saveFinances);
 }
 
-void TFormMain::RefreshAfterImport(quint32 importedKinds) {
-    auto imported = [importedKinds](int kind) { return (importedKinds >> kind) & 1U; };
-    if (imported(1) || imported(3) || imported(8)) {
+TFormImport* TFormMain::importWindow() {
+    if (!m_importWindow)
+        m_importWindow = new TFormImport(m_db, m_settings, m_prompts, m_clock, nullptr, this);
+    return m_importWindow;
+}
+
+void TFormMain::runImport(int kind) {
+    Q_EMIT importRequested(kind);
+    TFormImport* window = importWindow();
+    window->SetChosenKind(ImportKinds::FromNumber(kind));
+    window->exec();
+    if (!window->Cancelled())
+        RefreshAfterImport(window->ImportedKinds());
+    UpdateImportActions();
+}
+
+// What each imported kind changes, in the order the flags are looked at. The views of later
+// pages (statistics, planners, charts) reload here as they are added.
+void TFormMain::RefreshAfterImport(const std::array<bool, ImportKinds::Count>& imported) {
+    auto reloadTeam = [this] {
         loadCurrentTeam();
         ShowTeamSummary();
-    }
-    if (imported(7))
+    };
+    if (imported[ikPavilion])
+        reloadTeam();
+    if (imported[ikNets])
+        reloadTeam();
+    if (imported[ikGround])
         ShowTeamSummary();
+    if (imported[ikClubInfo])
+        reloadTeam();
 }
 
 void TFormMain::showEvent(QShowEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "core/AppPaths.h"
 #include "core/AppSettings.h"
+#include "import/TImportKind.h"
 #include "core/SettingsStore.h"
 #include "model/TTeamClass.h"
 #include "storage/DbConnection.h"
@@ -21,6 +22,7 @@ class QTabWidget;
 class TFormSplashScreen;
 class TFormAbout;
 class TFormReadMe;
+class TFormImport;
 class TFormSettings;
 class TeamSummaryPanel;
 
@@ -69,8 +71,11 @@ public:
     int LoadAllDataStep(int step);
     void ShowTeamSummary();
     void UpdateImportActions();
-    // Reloads what depends on the page kinds just imported; bit k of the mask is kind k.
-    void RefreshAfterImport(quint32 importedKinds);
+    // Reloads what depends on the page kinds just imported (one flag per import kind).
+    void RefreshAfterImport(const std::array<bool, ImportKinds::Count>& importedKinds);
+    // Shows the import window for a kind, then refreshes what the import changed.
+    void runImport(int kind);
+    TFormImport* importWindow();
     void ApplySkin(int skinId);
 
     const AppSettings& appSettings() const { return m_values; }
@@ -93,7 +98,7 @@ public:
     static bool isDiagnosticTeam(int teamNumber);
 
 Q_SIGNALS:
-    // An Import action was chosen; the import window shows itself for this kind.
+    // An Import action was chosen (emitted before the import window opens).
     void importRequested(int kind);
 
 protected:
@@ -147,5 +152,6 @@ private:
     TFormAbout* m_about = nullptr;
     TFormReadMe* m_readMe = nullptr;
     TFormSettings* m_settingsDialog = nullptr;
+    TFormImport* m_importWindow = nullptr;
     std::array<int, PageCount> m_viewCreations{};
 };

@@ -3,6 +3,7 @@
 #include "core/ui/ApplicationStartup.h"
 #include "core/ui/TFormMain.h"
 #include "core/ui/TeamSummaryPanel.h"
+#include "import/ui/TFormImport.h"
 #include "storage/DbStatement.h"
 #include "support/FakePrompts.h"
 
@@ -11,9 +12,11 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -202,4 +205,32 @@ TEST_F(StartupTest, TeamPictureIsScaledOnlyWhenLarge) {
     EXPECT_EQ(logo->pixmap().size(), QSize(150, 150));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("TeamLogo.bmp"))));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("TeamLogo.png"))));
+}
+
+TEST_F(StartupTest, ImportActionOpensTheImportWindowForItsKind) {
+    auto window = start();
+    ASSERT_TRUE(window);
+    window->settings().SetSetting(QStringLiteral("SeasonNumber"), QStringLiteral("41"));
+    window->LoadSettings();
+    window->show();
+
+    int shownKind = -1;
+    bool cancelled = false;
+    // The import window is modal: look at it and cancel it once it is up.
+    QTimer::singleShot(0, window.get(), [&] {
+        auto* import = window->findChild<TFormImport*>();
+        ASSERT_TRUE(import);
+        QTRY_VERIFY(import->isVisible());
+        shownKind = import->ChosenKind();
+        QTest::mouseClick(import->findChild<QPushButton*>(QStringLiteral("bsSkinButtonCancel")),
+                          Qt::LeftButton);
+        cancelled = !import->isVisible();
+    });
+    window->action(QStringLiteral("ActionImportPavilion"))->trigger();
+    EXPECT_EQ(shownKind, int(ikPavilion));
+    EXPECT_TRUE(cancelled);
+    // Nothing was imported: the caption and the enabled actions stay as they were.
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Longroom - No Team Data"));
+    EXPECT_TRUE(window->action(QStringLiteral("ActionImportPavilion"))->isEnabled());
+    EXPECT_FALSE(window->action(QStringLiteral("ActionImportSquad"))->isEnabled());
 }

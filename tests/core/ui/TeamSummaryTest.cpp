@@ -143,7 +143,9 @@ TEST_F(TeamSummaryPanelTest, StoredClubFillsLabelsGaugesAndRankings) {
     // A club information page of a new week: its row holds the new confidences and no ranks.
     ASSERT_EQ(w.db().SaveTeamClubInfo(4711, Week3.addDays(7), 2, 10, 7, 0, 0, 2700),
               ResultCode::Ok);
-    w.RefreshAfterImport(1U << 8);
+    std::array<bool, ImportKinds::Count> imported{};
+    imported[ikClubInfo] = true;
+    w.RefreshAfterImport(imported);
     EXPECT_EQ(gauge(w, "GaugeMembers"), QStringLiteral("ecstatic (7)"));
     EXPECT_EQ(gauge(w, "GaugeSponsors"), QStringLiteral("changeable (10)"));
     EXPECT_EQ(gauge(w, "GaugeMorale"), QStringLiteral("changeable (10)"));
