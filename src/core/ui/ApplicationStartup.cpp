@@ -1,14 +1,18 @@
 #include "core/ui/ApplicationStartup.h"
 
 #include "core/Prompts.h"
+#include "core/SettingsStore.h"
 #include "core/TeamLogo.h"
+#include "core/ui/SkinManager.h"
 #include "core/ui/TFormMain.h"
 #include "core/ui/TFormSplashScreen.h"
 #include "storage/DatabaseSchema.h"
+#include "storage/DbConnection.h"
 #include "storage/DbError.h"
 #include "storage/ResultCode.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 // Splash positions after each of the long-lived windows is created.
@@ -24,7 +28,23 @@ void ApplicationStartup::setProgress(TFormSplashScreen& splash, int position) {
     splash.SetProgress(position);
 }
 
+// The splash takes the stored theme before anything else is read; any failure means theme 1.
+void ApplicationStartup::applyStoredTheme() {
+    int skinId = 1;
+    QString customSkin;
+    if (QFileInfo::exists(m_paths.databaseFile())) {
+        DbConnection connection(m_paths.databaseFile());
+        if (connection.open()) {
+            SettingsStore settings(connection);
+            skinId = settings.integer(QStringLiteral("SkinID"), 1);
+            customSkin = settings.text(QStringLiteral("CustomSkin"));
+        }
+    }
+    SkinManager::ApplySkin(skinId, customSkin);
+}
+
 std::unique_ptr<TFormMain> ApplicationStartup::run() {
+    applyStoredTheme();
     TFormSplashScreen splash(TeamLogo::find(m_paths.workingDir()));
     splash.show();
 

@@ -24,6 +24,7 @@ public:
     const QList<int>& progressSeen() const { return m_progress; }
 
 private:
+    void applyStoredTheme();
     void setProgress(TFormSplashScreen& splash, int position);
     bool openDatabase(TFormMain& window);
 

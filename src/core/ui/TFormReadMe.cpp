@@ -33,7 +33,13 @@ TFormReadMe::TFormReadMe(const QString& workingDir, Prompts& prompts, QWidget* p
     resize(640, 520);
 }
 
+// The resources live in a static library: they must be registered by hand before first use.
+static void initResources() {
+    Q_INIT_RESOURCE(ui);
+}
+
 QString TFormReadMe::readMeText() {
+    initResources();
     QFile file(QStringLiteral(":/readme.txt"));
     if (!file.open(QIODevice::ReadOnly))
         return {};

@@ -2,12 +2,16 @@
 #include "core/FixedClock.h"
 #include "core/ui/ApplicationStartup.h"
 #include "core/ui/TFormMain.h"
+#include "core/ui/SkinManager.h"
 #include "core/ui/TeamSummaryPanel.h"
 #include "import/ui/TFormImport.h"
 #include "storage/DbStatement.h"
 #include "support/FakePrompts.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QPlainTextEdit>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -233,4 +237,41 @@ TEST_F(StartupTest, ImportActionOpensTheImportWindowForItsKind) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Longroom - No Team Data"));
     EXPECT_TRUE(window->action(QStringLiteral("ActionImportPavilion"))->isEnabled());
     EXPECT_FALSE(window->action(QStringLiteral("ActionImportSquad"))->isEnabled());
+}
+
+TEST_F(StartupTest, StoredThemeIsAppliedBeforeTheWindowsAppear) {
+    {
+        auto window = start();
+        ASSERT_TRUE(window);
+        window->settings().SetSetting(QStringLiteral("SkinID"), QStringLiteral("4"));
+    }
+    SkinManager::ApplySkin(1, QString());
+    const QPalette first = QApplication::palette();
+    auto window = start();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window),
+              SkinManager::builtInPalette(4).color(QPalette::Window));
+    EXPECT_NE(QApplication::palette().color(QPalette::Window), first.color(QPalette::Window));
+    SkinManager::ApplySkin(1, QString());
+}
+
+TEST_F(StartupTest, ReadMeIsShownAndSavedToTheWorkingFolder) {
+    auto window = start();
+    ASSERT_TRUE(window);
+    window->show();
+    QString shown;
+    QTimer::singleShot(0, window.get(), [&] {
+        auto* readMe = window->findChild<QDialog*>(QStringLiteral("FormReadMe"));
+        ASSERT_TRUE(readMe);
+        QTRY_VERIFY(readMe->isVisible());
+        shown = readMe->findChild<QPlainTextEdit*>(QStringLiteral("MemoReadMe"))->toPlainText();
+        QTest::mouseClick(readMe->findChild<QPushButton*>(QStringLiteral("ButtonSaveToFile")),
+                          Qt::LeftButton);
+        readMe->accept();
+    });
+    window->action(QStringLiteral("ActionReadMe"))->trigger();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Longroom Management System")));
+    QFile saved(dir.filePath(QStringLiteral("ReadMe.Txt")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(saved.readAll()), shown);
 }
