@@ -1,9 +1,25 @@
 #include "import/TPavilionImport1.h"
 
 #include "import/ImportMessages.h"
+#include "import/ImportText.h"
+#include "import/PavilionWriter.h"
 #include "import/TagTests.h"
 #include "import/TokenWalker.h"
 #include "storage/ResultCode.h"
+
+namespace {
+
+// A search for a tag by name alone must not stop on a text token that merely follows a tag of
+// that name.
+bool isTag(const THtmlInfo& token) {
+    return token.IsTag();
+}
+
+QString digitsAfter(QStringView value, QLatin1String key) {
+    return ImportText::DigitsOnly(ImportText::After(value, key));
+}
+
+} // namespace
 
 int TPavilionImport1::Validate() {
     if (const int rc = PrepareTokens())
@@ -27,4 +43,140 @@ int TPavilionImport1::FindHeader() {
         return Fail(ImportMessages::InvalidImportData());
     HeaderIndex = walker.Index();
     return ResultCode::Ok;
+}
+
+int TPavilionImport1::Import() {
+    ClearFields();
+    ErrorText.clear();
+    if (PageText.isEmpty())
+        return ResultCode::Ok;
+    if (!Tokenize())
+        return ResultCode::ZeroArgument;
+    if (const int rc = FindHeader())
+        return rc;
+    if (ShowsChallengeLink())
+        return Fail(QStringLiteral("You are trying to import another managers pavilion"));
+    return ReadFields();
+}
+
+int TPavilionImport1::Write(ImportContext& context) {
+    return PavilionWriter(context).Write(*this);
+}
+
+void TPavilionImport1::ClearFields() {
+    for (QString* text : {&TeamName, &TeamID, &ManagerName, &CountryID, &CountryName, &RegionID,
+                          &RegionName, &ODLeagueID, &ODLeagueName, &FCLeagueID, &FCLeagueName,
+                          &RV20LeagueID, &RV20LeagueName, &GroundID, &GroundName})
+        text->clear();
+    ODPosition = FCPosition = RV20Position = NationalRank = GlobalRank = 0;
+}
+
+bool TPavilionImport1::ShowsChallengeLink() const {
+    const THyperParse& tokens = Tokens();
+    for (int i = 0; i < tokens.Count() - 1; ++i) {
+        const THtmlInfo& token = tokens.Items(i);
+        if (!token.IsTag() && token.Text().contains(QLatin1String("Challenge Team")))
+            return true;
+    }
+    return false;
+}
+
+TokenWalker TPavilionImport1::FromHeader() const {
+    return TokenWalker(Tokens(), HeaderIndex);
+}
+
+int TPavilionImport1::ReadFields() {
+    QString managerValue;
+    QString countryValue;
+    QString regionValue;
+    QString groundValue;
+    if (!ReadTeamHeading() ||
+        !ReadLink(QLatin1String("General Manager:"), QLatin1String("myoffice.asp?userID"),
+                  managerValue, ManagerName) ||
+        !ReadLink(QLatin1String("Country:"), QLatin1String("country.asp?countryID"), countryValue,
+                  CountryName) ||
+        !ReadLink(QLatin1String("Region:"), QLatin1String("regionID"), regionValue, RegionName))
+        return Fail(ImportMessages::InvalidImportData());
+    CountryID = digitsAfter(countryValue, QLatin1String("countryID="));
+    RegionID = digitsAfter(regionValue, QLatin1String("regionID="));
+
+    if (ReadLeague(QLatin1String("One Day League:"), ODPosition, ODLeagueID, ODLeagueName) !=
+        League::Read)
+        return Fail(ImportMessages::InvalidImportData());
+    // A team may play no first-class or no twenty-over league: that league is stored as 0.
+    if (ReadLeague(QLatin1String("First Class League:"), FCPosition, FCLeagueID, FCLeagueName) ==
+            League::Broken ||
+        ReadLeague(QLatin1String("RV20:"), RV20Position, RV20LeagueID, RV20LeagueName) ==
+            League::Broken)
+        return Fail(ImportMessages::InvalidImportData());
+
+    if (!ReadLink(QLatin1String("Ground:"), QLatin1String("groundID"), groundValue, GroundName) ||
+        !ReadRanking())
+        return Fail(ImportMessages::InvalidImportData());
+    GroundID = digitsAfter(groundValue, QLatin1String("groundID="));
+    return ResultCode::Ok;
+}
+
+// "Lions XI (4711)": the name is everything before the first "(", the team ID what stands
+// between it and the first ")".
+bool TPavilionImport1::ReadTeamHeading() {
+    TokenWalker walker = FromHeader();
+    if (!walker.FindTag(QLatin1String("h3"), [](const THtmlInfo& tag) {
+            return TagTests::ClassContainsLower(tag, QLatin1String("subheadernew"));
+        }))
+        return false;
+    const QStringView heading = walker.TextAfter();
+    const qsizetype open = heading.indexOf(u'(');
+    TeamName = (open < 0 ? heading : heading.left(open)).toString();
+    const qsizetype close = heading.indexOf(u')');
+    if (open >= 0 && close > open)
+        TeamID = heading.mid(open + 1, close - open - 1).toString();
+    return true;
+}
+
+bool TPavilionImport1::ReadLink(QLatin1String label, QLatin1String linkKey, QString& value,
+                                QString& text) {
+    TokenWalker walker = FromHeader();
+    if (!walker.FindTextContaining(label) ||
+        !walker.FindTag(QLatin1String("a"), [linkKey](const THtmlInfo& tag) {
+            return TagTests::FirstValueContains(tag, linkKey);
+        }))
+        return false;
+    value = walker.Token().ParamValueAt(0).toString();
+    text = walker.TextAfter().toString();
+    return true;
+}
+
+TPavilionImport1::League TPavilionImport1::ReadLeague(QLatin1String label, int& position,
+                                                      QString& id, QString& name) {
+    TokenWalker walker = FromHeader();
+    if (!walker.FindTextContaining(label)) {
+        id = QStringLiteral("0");
+        name.clear();
+        return League::NoLabel;
+    }
+    if (!walker.FindTag(QLatin1String("td"), isTag))
+        return League::Broken;
+    position = ImportText::DigitsInt(walker.TextAfter());
+    if (!walker.FindTag(QLatin1String("a"), [](const THtmlInfo& tag) {
+            return TagTests::FirstValueContains(tag, QLatin1String("leagueID"));
+        }))
+        return League::Broken;
+    id = digitsAfter(walker.Token().ParamValueAt(0), QLatin1String("leagueID="));
+    name = walker.TextAfter().toString();
+    return League::Read;
+}
+
+// "Team Ranking:", then the national rank in the next cell and the global rank after the next
+// line break.
+bool TPavilionImport1::ReadRanking() {
+    TokenWalker walker = FromHeader();
+    if (!walker.FindTextContaining(QLatin1String("Team Ranking:")) ||
+        !walker.FindTag(QLatin1String("td"), isTag))
+        return false;
+    NationalRank = ImportText::DigitsInt(walker.TextAfter());
+    if (!walker.FindTag(QLatin1String("br"), isTag))
+        return false;
+    GlobalRank = ImportText::DigitsInt(walker.TextAfter());
+    return true;
 }

@@ -103,7 +103,7 @@ TEST(CliImport, SaysWhatTheWindowSaysAndStopsAtTheFirstFailure) {
          4711,
          0,
          {QStringLiteral("--yes"), QStringLiteral("--as"), QStringLiteral("pavilion"),
-          page("squad/squad-details.html")},
+          page("ground/ground.html")},
          {ImportMessages::KindMismatch(), QStringLiteral("-> yes"), notBuilt},
          1},
         {"squad before the pavilion",

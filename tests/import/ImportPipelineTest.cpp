@@ -154,20 +154,20 @@ TEST_F(ImportPipelineTest, EveryStopSaysWhyAndImportsNothing) {
          ikPavilion,
          ImportOption::None},
         {"another kind, answered Yes",
-         "squad/squad-details.html",
+         "ground/ground.html",
          ikPavilion,
          none,
          {ImportMessages::KindMismatch(), notBuilt()},
-         ikSquad,
+         ikGround,
          ImportOption::None},
         {"another kind, question switched off",
-         "squad/squad-details.html",
+         "ground/ground.html",
          ikPavilion,
          [](ImportTestDatabase& d, ImportPipeline&, FakePrompts&) {
              d.setSetting(QStringLiteral("ImportDataChanged"), QStringLiteral("0"));
          },
          {notBuilt()},
-         ikSquad,
+         ikGround,
          ImportOption::None},
         {"match without a type",
          "match/one-day-friday.html",
@@ -263,18 +263,20 @@ TEST_F(ImportPipelineTest, TheKindQuestionMarksTheTitleAndCanBeSwitchedOff) {
     EXPECT_EQ(data.setting(QStringLiteral("ImportDataChanged")), QStringLiteral("0"));
     EXPECT_EQ(pipeline.ChosenKind(), ikPavilion);
 
-    // Asked no more: the page goes on as what it is.
+    // Asked no more: the page goes on as what it is, and is stored as a squad page.
     prompts.clear();
-    run();
-    EXPECT_EQ(prompts.texts, QStringList{notBuilt()});
+    EXPECT_TRUE(run().imported);
+    EXPECT_TRUE(prompts.texts.isEmpty());
     EXPECT_EQ(pipeline.ChosenKind(), ikSquad);
 }
 
 TEST_F(ImportPipelineTest, EveryKindIsRecognisedButNoneIsStoredYet) {
+    // Pavilion and squad pages are stored (their own tests show how).
     const std::pair<const char*, TImportKind> pages[] = {
-        {"pavilion/own-pavilion.html", ikPavilion}, {"squad/squad-details.html", ikSquad},
-        {"ground/ground.html", ikGround},           {"club/club-information.html", ikClubInfo},
-        {"player/own-player.html", ikPlayer},       {"match/one-day-friday.html", ikMatch},
+        {"ground/ground.html", ikGround},
+        {"club/club-information.html", ikClubInfo},
+        {"player/own-player.html", ikPlayer},
+        {"match/one-day-friday.html", ikMatch},
     };
     for (const auto& [page, kind] : pages) {
         prompts.clear();

@@ -129,12 +129,15 @@ TEST_F(TFormImportTest, APageOfAnotherKindIsMarkedAndQuestioned) {
     EXPECT_EQ(window.ChosenKind(), ikPavilion);
 
     prompts.clear();
-    clickOk(); // Yes: imported as a squad page, which this build cannot store yet
+    clickOk(); // Yes: stored as a squad page, then "Import Again?" is answered Yes
     EXPECT_EQ(prompts.texts,
-              (QStringList{ImportMessages::KindMismatch(),
-                           ImportMessages::ImportProblem() + ImportMessages::NotBuiltYet()}));
+              (QStringList{ImportMessages::KindMismatch(), ImportMessages::ImportAgain()}));
     EXPECT_EQ(window.ChosenKind(), ikSquad);
     EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.ImportedKinds()[ikSquad]);
+    EXPECT_EQ(data.number(QStringLiteral("select count(*) from LRPlayers where PLY_ID = 123456 "
+                                         "and PLY_TeamID = 4711")),
+              1);
 }
 
 TEST_F(TFormImportTest, AMatchPageNeedsAMatchType) {
