@@ -1,0 +1,135 @@
+#include "views/ui/TFramePlayers.h"
+
+#include "core/AppSettings.h"
+#include "model/TPlayerClass.h"
+#include "storage/DbError.h"
+#include "views/ui/SquadListModel.h"
+#include "views/ui/TFramePlayerDetails.h"
+#include "views/ui/TFrameSquadList.h"
+
+#include <QSplitter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+TFramePlayers::TFramePlayers(TLRDB& db, Prompts& prompts, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("TabSheetPlayers"));
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    m_list = new TFrameSquadList(db, prompts, splitter);
+    m_details = new TFramePlayerDetails(db, splitter);
+    splitter->addWidget(m_list);
+    splitter->addWidget(m_details);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter);
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("TimerPlayerListview"));
+    m_timer->setSingleShot(true);
+    m_timer->setInterval(SelectionDelayMs);
+    connect(m_timer, &QTimer::timeout, this, &TFramePlayers::TimerPlayerListviewTimer);
+
+    m_details->setNoteActions(m_list->addNoteAction(), m_list->editNoteAction(),
+                              m_list->deleteNoteAction());
+    m_details->setPlayerSource([this] { return m_list->selectedPlayer(); });
+
+    connect(m_list, &TFrameSquadList::selectionChanged, this, &TFramePlayers::restartTimer);
+    connect(m_list, &TFrameSquadList::removePlayerEnabledChanged, this,
+            &TFramePlayers::removePlayerEnabledChanged);
+    connect(m_list, &TFrameSquadList::sortChanged, this, &TFramePlayers::sortChanged);
+    connect(m_list, &TFrameSquadList::copyToWagesRequested, this,
+            &TFramePlayers::copyToWagesRequested);
+    connect(m_list, &TFrameSquadList::setSubValuesRequested, this,
+            &TFramePlayers::setSubValuesRequested);
+    connect(m_list, &TFrameSquadList::playerListLoaded, this, &TFramePlayers::playerListLoaded);
+
+    PlayerDetailsTab* edits = m_details->detailsTab();
+    connect(edits, &PlayerDetailsTab::wagesSaved, this, &TFramePlayers::playerEdited);
+    connect(edits, &PlayerDetailsTab::nationalitySaved, this, &TFramePlayers::playerEdited);
+    connect(edits, &PlayerDetailsTab::shirtNumberSaved, this, &TFramePlayers::LoadPlayerList);
+}
+
+void TFramePlayers::setSettings(const AppSettings& settings) {
+    m_list->setSettings(settings);
+    m_details->setSettings(settings);
+}
+
+void TFramePlayers::setSort(int column, bool ascending) {
+    m_list->setSort(column, ascending);
+}
+
+int TFramePlayers::sortColumn() const {
+    return m_list->sortColumn();
+}
+
+bool TFramePlayers::sortAscending() const {
+    return m_list->sortAscending();
+}
+
+int TFramePlayers::playerCount() const {
+    return m_list->playerCount();
+}
+
+TPlayerClass* TFramePlayers::player(int playerId) const {
+    SquadListModel* model = m_list->model();
+    return model->player(model->rowOf(playerId));
+}
+
+int TFramePlayers::LoadPlayerList() {
+    return m_list->LoadPlayerList();
+}
+
+void TFramePlayers::restartTimer() {
+    m_timer->start();
+}
+
+void TFramePlayers::TimerPlayerListviewTimer() {
+    m_timer->stop();
+    RefreshSelectedPlayer();
+}
+
+void TFramePlayers::RefreshSelectedPlayer() {
+    const TPlayerClass* player = m_list->selectedPlayer();
+    m_list->setNoteActions(player);
+    try {
+        m_details->showPlayer(player);
+    } catch (const DbError&) {
+        // A player whose weeks cannot be read shows what was filled before the failure.
+    }
+    Q_EMIT playerSelected(player ? player->id : 0);
+}
+
+void TFramePlayers::ClearPlayerDetails() {
+    m_list->setNoteActions(nullptr);
+    try {
+        m_details->showPlayer(nullptr);
+    } catch (const DbError&) {
+        // Clearing reads nothing; nothing to report.
+    }
+    Q_EMIT playerSelected(0);
+}
+
+void TFramePlayers::playerEdited(int playerId) {
+    m_list->refreshPlayer(playerId);
+    restartTimer();
+    Q_EMIT teamStatisticsChanged();
+}
+
+void TFramePlayers::removeSelectedPlayer() {
+    m_list->removeSelectedPlayer();
+}
+
+void TFramePlayers::copyToWages() {
+    m_list->copyToWages();
+}
+
+void TFramePlayers::toggleWagesEdit() {
+    m_details->detailsTab()->toggleWagesEdit();
+}
+
+void TFramePlayers::toggleShirtNumberEdit() {
+    m_details->detailsTab()->toggleShirtNumberEdit();
+}
+
+void TFramePlayers::toggleNationalityEdit() {
+    m_details->detailsTab()->toggleNationalityEdit();
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QWidget>
+
+class Prompts;
+class QSplitter;
+class QTimer;
+class TFramePlayerDetails;
+class TFrameSquadList;
+class TLRDB;
+class TPlayerClass;
+struct AppSettings;
+
+// The "Players" page: the squad list above and the tabs about the selected player below. A
+// change of the selection (or its loss) restarts a one-second timer; when it fires the tabs are
+// refreshed once, so that moving through the list with the keyboard does not run their queries
+// and replays for every row passed.
+class TFramePlayers : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int SelectionDelayMs = 1000;
+
+    TFramePlayers(TLRDB& db, Prompts& prompts, QWidget* parent = nullptr);
+
+    // The display settings the main window read last (at start-up and after the settings
+    // dialog); they apply from the next drawing and fill on.
+    void setSettings(const AppSettings& settings);
+    // The sort order restored from "Sort_Col" and "Sort_Dir"; read back on close.
+    void setSort(int column, bool ascending);
+    int sortColumn() const;
+    bool sortAscending() const;
+    int playerCount() const;
+    // The loaded player of the list (for "Copy to Wages"); null when he is not in the list.
+    // Valid until the list is loaded again.
+    TPlayerClass* player(int playerId) const;
+
+    TFrameSquadList* squadList() const { return m_list; }
+    TFramePlayerDetails* details() const { return m_details; }
+    QTimer* selectionTimer() const { return m_timer; }
+
+public Q_SLOTS:
+    // Rebuilds the squad list from the database; the selection is lost and the tabs are
+    // refreshed (cleared) when the timer fires. The result of TFrameSquadList::LoadPlayerList.
+    int LoadPlayerList();
+    // Empties the detail tabs and hands "no player" to the other tabs.
+    void ClearPlayerDetails();
+    // Fills or clears the detail tabs from the selected row, now.
+    void RefreshSelectedPlayer();
+    // The timer's work: stops the timer and refreshes the tabs. Call it to refresh at once.
+    void TimerPlayerListviewTimer();
+
+    // The actions of the main window's menus.
+    void removeSelectedPlayer();
+    void copyToWages();
+    void toggleWagesEdit();
+    void toggleShirtNumberEdit();
+    void toggleNationalityEdit();
+
+Q_SIGNALS:
+    // The tabs were refreshed for this player (0: none); the training prediction, match
+    // statistics, dismissals and chart views load him from here.
+    void playerSelected(int playerId);
+    // "Copy to Wages" for the selected player: the wages calculator takes him over (player()).
+    void copyToWagesRequested(int playerId);
+    // Open the start sub-values dialog for the player; unless it is cancelled, call
+    // LoadPlayerList afterwards.
+    void setSubValuesRequested(int playerId);
+    // Nationality or wages of a player changed: the squad statistics are due again.
+    void teamStatisticsChanged();
+    void removePlayerEnabledChanged(bool enabled);
+    void sortChanged(int column, bool ascending);
+    void playerListLoaded(int playerCount);
+
+private:
+    void restartTimer();
+    void playerEdited(int playerId);
+
+    TFrameSquadList* m_list = nullptr;
+    TFramePlayerDetails* m_details = nullptr;
+    QTimer* m_timer = nullptr;
+};
