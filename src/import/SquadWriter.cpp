@@ -66,9 +66,7 @@ int SquadWriter::Write(const std::vector<TPlayerDetails>& players) {
         return ResultCode::CannotOpen;
     m_findPlayer = std::make_unique<DbStatement>(
         connection, QStringLiteral("Select * from LRPlayers Where PLY_ID = ?"));
-    m_findTraining = std::make_unique<DbStatement>(
-        connection,
-        QStringLiteral("Select 1 from LRPlayerTraining Where PTN_PlayerID = ? and PTN_Date1 = ?"));
+    FindWeekRows();
     if (const int rc = ReleaseSquad())
         return rc;
     for (const TPlayerDetails& player : players) {
@@ -139,11 +137,25 @@ int SquadWriter::UpdatePlayer(const TPlayerDetails& player, const DbStatement& s
     return run(update, ResultCode::UpdateFailed, true);
 }
 
+// One look at the week instead of one per player: the training table holds every week of
+// every player the club ever had, and it has no index.
+void SquadWriter::FindWeekRows() {
+    DbStatement query(
+        m_context.db.connection(),
+        QStringLiteral("Select PTN_PlayerID from LRPlayerTraining Where PTN_Date1 = ?"));
+    query.bind(1, m_weekSeconds);
+    while (query.step())
+        m_weekRows.insert(int(query.integer(0)));
+}
+
 int SquadWriter::SaveTraining(const TPlayerDetails& player) {
-    m_findTraining->bind(1, player.id).bind(2, m_weekSeconds);
-    const bool stored = m_findTraining->step();
-    m_findTraining->reset();
-    return stored ? UpdateTraining(player) : InsertTraining(player);
+    if (m_weekRows.contains(player.id))
+        return UpdateTraining(player);
+    const int rc = InsertTraining(player);
+    // A player listed twice finds the row his first listing wrote.
+    if (rc == ResultCode::Ok)
+        m_weekRows.insert(player.id);
+    return rc;
 }
 
 int SquadWriter::InsertTraining(const TPlayerDetails& player) {

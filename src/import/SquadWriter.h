@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QtGlobal>
 #include <memory>
@@ -31,6 +32,8 @@ private:
     // Age, team and name always; the other values only where the page gives a value that is
     // not 0 and differs from the stored one. The bat hand and nationalities stay as stored.
     int UpdatePlayer(const TPlayerDetails& player, const DbStatement& stored);
+    // The players that have a training row of the week already.
+    void FindWeekRows();
     int SaveTraining(const TPlayerDetails& player);
     int InsertTraining(const TPlayerDetails& player);
     int UpdateTraining(const TPlayerDetails& player);
@@ -38,10 +41,10 @@ private:
     ImportContext& m_context;
     qint64 m_weekSeconds = 0; // the training week, as weekly rows are keyed
     QString m_weekText;       // the same date in the fixed text form of training rows
+    QSet<int> m_weekRows;
     // Prepared once per page, reset for each player.
     std::unique_ptr<DbStatement> m_findPlayer;
     std::unique_ptr<DbStatement> m_insertPlayer;
-    std::unique_ptr<DbStatement> m_findTraining;
     std::unique_ptr<DbStatement> m_insertTraining;
     std::unique_ptr<DbStatement> m_updateTraining;
 };

@@ -1,0 +1,245 @@
+#include "ClubGenerator.h"
+
+#include "ClubGeneratorPages.h"
+#include "ClubGeneratorSquad.h"
+#include "core/FixedClock.h"
+#include "core/Prompts.h"
+#include "core/SettingsStore.h"
+#include "import/ImportPipeline.h"
+#include "storage/DatabaseSchema.h"
+#include "storage/DatePair.h"
+#include "storage/DbConnection.h"
+#include "storage/DbStatement.h"
+#include "storage/ResultCode.h"
+#include "storage/TLRDB.h"
+#include "storage/TrainingWeekDate.h"
+
+#include <algorithm>
+
+namespace {
+
+// Keeps what the pipeline says; answers every question with Yes, as a manager importing his
+// own pages would.
+class RecordingPrompts : public Prompts {
+public:
+    PromptAnswer ask(const PromptRequest& request) override {
+        texts << request.text;
+        return {true, false};
+    }
+    QStringList texts;
+};
+
+ClubGeneratorPages::Pavilion club(const ClubGenerator::Options& options) {
+    ClubGeneratorPages::Pavilion p;
+    p.teamId = options.teamId;
+    p.teamName = QStringLiteral("St Kevin's Larks");
+    p.manager = QString::fromUtf8("Se\u00e1n O'Brien");
+    p.countryId = 10;
+    p.countryName = QStringLiteral("Ireland");
+    p.regionId = 305;
+    p.regionName = QStringLiteral("Munster & Leinster");
+    p.groundId = options.teamId;
+    p.groundName = QString::fromUtf8("P\u00e1irc na Larks");
+    return p;
+}
+
+// The leagues of the club's n-th season; every third season it plays no first-class cricket.
+void newSeason(ClubGeneratorPages::Pavilion& p, int season, ClubGeneratorSquad& squad) {
+    p.season = season;
+    p.odLeague = 200 + season * 3 + squad.Between(0, 2);
+    p.fcLeague = season % 3 == 0 ? 0 : 400 + season;
+    p.rv20League = 600 + season * 2;
+    if (season == 1) {
+        p.nationalRank = squad.Between(400, 900);
+        p.globalRank = p.nationalRank * 11 + squad.Between(0, 99);
+    }
+}
+
+void newStanding(ClubGeneratorPages::Pavilion& p, ClubGeneratorSquad& squad) {
+    p.odPosition = squad.Between(1, 8);
+    p.fcPosition = p.fcLeague ? squad.Between(1, 8) : 0;
+    p.rv20Position = squad.Between(1, 6);
+    p.nationalRank = std::max(1, p.nationalRank + squad.Between(-40, 30));
+    p.globalRank = std::max(p.nationalRank, p.globalRank + squad.Between(-300, 250));
+}
+
+ClubGeneratorPages::Style style(ClubGeneratorSquad& squad) {
+    // One page in four was copied from a running browser.
+    return squad.Chance(0.25) ? ClubGeneratorPages::Style::Serialised
+                              : ClubGeneratorPages::Style::Served;
+}
+
+} // namespace
+
+std::vector<ClubGenerator::Week> ClubGenerator::Pages() const {
+    ClubGeneratorSquad squad(m_options.seed);
+    ClubGeneratorPages::Pavilion pavilion = club(m_options);
+    std::vector<Week> weeks;
+    weeks.reserve(size_t(m_options.seasons * WeeksInSeason));
+    for (int index = 0; index < m_options.seasons; ++index) {
+        const int season = m_options.firstSeasonNumber + index;
+        squad.StartSeason(index + 1);
+        newSeason(pavilion, index + 1, squad);
+        for (int week = 1; week <= WeeksInSeason; ++week) {
+            if (week > 1)
+                squad.PlayWeek();
+            Week pages;
+            pages.season = season;
+            pages.week = week;
+            // Wednesday evening of the week, with some minutes of difference.
+            const int offset = (index * WeeksInSeason + week - 1) * 7 + 4;
+            pages.moment = QDateTime(m_options.firstSeason.addDays(offset),
+                                     QTime(18, squad.Between(0, 59), squad.Between(0, 59)));
+            if (week % 4 == 1) {
+                newStanding(pavilion, squad);
+                pages.pavilion = ClubGeneratorPages::PavilionPage(pavilion, style(squad));
+            }
+            pages.squad =
+                ClubGeneratorPages::SquadPage(squad.Players(), pavilion.teamName, style(squad));
+            pages.players = squad.Players();
+            weeks.push_back(std::move(pages));
+        }
+    }
+    return weeks;
+}
+
+bool ClubGenerator::CreateDatabase(DbConnection& connection, QString& error) {
+    RecordingPrompts prompts;
+    TLRDB db(connection, prompts);
+    SettingsStore settings(connection);
+    const int rc = DatabaseSchema(db, settings, prompts).CreateDatabase();
+    if (rc != ResultCode::Ok)
+        error = QStringLiteral("creating the database stopped with result %1").arg(rc);
+    return rc == ResultCode::Ok;
+}
+
+namespace {
+
+bool importPage(ImportPipeline& pipeline, RecordingPrompts& prompts, const QString& page,
+                const char* kind, const ClubGenerator::Week& week, QString& error) {
+    prompts.texts.clear();
+    pipeline.LoadSource(page);
+    pipeline.SetChosenKind(pipeline.DetectedKind());
+    const ImportOutcome outcome = pipeline.Run(pipeline.Source());
+    if (outcome.imported)
+        return true;
+    error = QStringLiteral("the %1 page of season %2, week %3 was not imported (result %4): %5")
+                .arg(QLatin1String(kind))
+                .arg(week.season)
+                .arg(week.week)
+                .arg(outcome.silentResult)
+                .arg(prompts.texts.join(QStringLiteral(" / ")));
+    return false;
+}
+
+int squadCount(DbConnection& connection, int team) {
+    DbStatement query(connection,
+                      QStringLiteral("select count(*) from LRPlayers where PLY_TeamID = ?"));
+    query.bind(1, team);
+    return query.step() ? int(query.integer(0)) : -1;
+}
+
+// What the database holds of a player for the week, in the order of expected().
+QList<qint64> stored(DbConnection& connection, int player, qint64 week, QString& name) {
+    DbStatement query(
+        connection,
+        QStringLiteral(
+            "select PLY_Name, PLY_age, PLY_TeamID, PLY_SquadNo, PLY_BatType, PLY_BowlType, "
+            "PLY_aggresion, PLY_BowlAggression, PLY_leadership, PLY_Preference, PLY_Trait, "
+            "PLY_Wages, PTN_Experience, PTN_Stamina, PTN_Wicket, PTN_Batting, PTN_Conc, "
+            "PTN_Bowling, PTN_Cons, PTN_Field, PTN_BatForm, PTN_BowlForm, PTN_PFL, PTN_RVR, "
+            "PTN_Season from LRPlayers join LRPlayerTraining on PTN_PlayerID = PLY_ID "
+            "where PLY_ID = ? and PTN_Date1 = ?"));
+    query.bind(1, player).bind(2, week);
+    QList<qint64> values;
+    if (!query.step())
+        return values;
+    name = query.text(0);
+    for (int column = 1; column < query.columnCount(); ++column)
+        values << query.integer(column);
+    return values;
+}
+
+QList<qint64> expected(const ClubGeneratorSquad::Player& p, int team, int season) {
+    using S = ClubGeneratorSquad;
+    return {p.age,
+            team,
+            p.shirt,
+            p.batHand,
+            p.bowlingType,
+            p.batAggression,
+            p.bowlAggression,
+            p.leadership,
+            p.preference,
+            p.trait,
+            p.wage,
+            p.experience,
+            p.skills[S::Stamina],
+            p.skills[S::Wicket],
+            p.skills[S::Batting],
+            p.skills[S::Concentration],
+            p.skills[S::Bowling],
+            p.skills[S::Consistency],
+            p.skills[S::Fielding],
+            p.batForm,
+            p.bowlForm,
+            p.fitness,
+            p.rating,
+            season};
+}
+
+bool verifyWeek(DbConnection& connection, const ClubGenerator::Week& week, int team,
+                QString& error) {
+    const qint64 key = DatePair::toSeconds(TrainingWeekDate(week.moment));
+    for (const ClubGeneratorSquad::Player& p : week.players) {
+        QString name;
+        const QList<qint64> values = stored(connection, p.id, key, name);
+        if (name != p.name || values != expected(p, team, week.season)) {
+            error = QStringLiteral("season %1, week %2: player %3 (%4) is stored as \"%5\"")
+                        .arg(week.season)
+                        .arg(week.week)
+                        .arg(p.id)
+                        .arg(p.name, name);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool ClubGenerator::Import(DbConnection& connection, const std::vector<Week>& weeks, QString& error,
+                           bool verify) {
+    RecordingPrompts prompts;
+    TLRDB db(connection, prompts);
+    SettingsStore settings(connection);
+    FixedClock clock;
+    db.setClock(clock);
+    ImportPipeline pipeline(db, settings, prompts, clock);
+    for (const Week& week : weeks) {
+        clock.set(week.moment);
+        if (week.week == 1) {
+            settings.setInteger(QStringLiteral("SeasonNumber"), week.season);
+            db.SaveSeasonStart(week.season, false,
+                               QDateTime(week.moment.date().addDays(-4), QTime(0, 0)));
+        }
+        if (!week.pavilion.isEmpty() &&
+            !importPage(pipeline, prompts, week.pavilion, "pavilion", week, error))
+            return false;
+        if (!importPage(pipeline, prompts, week.squad, "squad", week, error))
+            return false;
+        const int team = settings.integer(QStringLiteral("TeamNumber"), 0);
+        const int squad = squadCount(connection, team);
+        if (squad != int(week.players.size())) {
+            error = QStringLiteral("season %1, week %2: %3 players on the page, %4 stored")
+                        .arg(week.season)
+                        .arg(week.week)
+                        .arg(week.players.size())
+                        .arg(squad);
+            return false;
+        }
+        if (verify && !verifyWeek(connection, week, team, error))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ClubGeneratorSquad.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+class DbConnection;
+
+// Builds large databases the way a manager fills his own: week after week the pavilion and the
+// squad page of a synthetic club go through the real import pipeline, each with the clock set
+// to that week. Seasons have 16 weeks; a pavilion is imported at the start of every season and
+// every fourth week after, a squad page every week.
+class ClubGenerator {
+public:
+    struct Options {
+        int seasons = 10;
+        quint32 seed = 1;
+        // The game's season 15 began on Saturday 9 January 2010, as the stored season starts
+        // say; every season lasts 16 weeks.
+        int firstSeasonNumber = 15;
+        QDate firstSeason = QDate(2010, 1, 9);
+        int teamId = 4711;
+    };
+
+    // The pages of one week and the moment they are imported.
+    struct Week {
+        QDateTime moment;
+        int season = 0;   // the game's season number
+        int week = 0;     // 1 to 16
+        QString pavilion; // empty in weeks without a pavilion import
+        QString squad;
+        std::vector<ClubGeneratorSquad::Player> players; // the players the squad page shows
+    };
+
+    static constexpr int WeeksInSeason = 16;
+
+    explicit ClubGenerator(const Options& options) : m_options(options) {}
+
+    // Every week's pages, oldest first.
+    std::vector<Week> Pages() const;
+
+    // Creates the tables and reference rows of a new database on an open connection.
+    static bool CreateDatabase(DbConnection& connection, QString& error);
+    // Imports the weeks in order through the import pipeline, setting the season number (and
+    // the season's start date when none is stored) as the manager would. Stops at the first page
+    // that is not imported, or when the stored squad does not hold the page's players, and says
+    // why. With verify, every player's stored row and training row of the week is compared with
+    // what the page showed.
+    static bool Import(DbConnection& connection, const std::vector<Week>& weeks, QString& error,
+                       bool verify = false);
+
+private:
+    Options m_options;
+};

@@ -1,0 +1,131 @@
+// longroom-gen-club: writes a database of a synthetic club over many seasons, importing its
+// pavilion and squad pages through the real import pipeline, for benchmarks and soak runs.
+//
+//   longroom-gen-club --db PATH [--seasons N] [--seed S] [--pages DIR]
+//
+// The club's first season is the game's season 15 (from Saturday 9 January 2010). Every
+// player's stored values are checked against the page after each week; --pages also writes
+// the pages, to import them again with longroom-cli.
+
+#include "ClubGenerator.h"
+
+#include "storage/DbConnection.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+const char* const Usage =
+    "usage: longroom-gen-club --db PATH [--seasons N] [--seed S] [--pages DIR]\n";
+
+void print(FILE* stream, const QString& text) {
+    std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
+}
+
+struct Arguments {
+    QString db;
+    QString pages;
+    ClubGenerator::Options options;
+};
+
+bool parse(const QStringList& args, Arguments& parsed) {
+    for (int i = 1; i < args.size(); ++i) {
+        if (i + 1 >= args.size())
+            return false;
+        const QString& flag = args.at(i);
+        const QString value = args.at(++i);
+        bool ok = true;
+        if (flag == QLatin1String("--db"))
+            parsed.db = value;
+        else if (flag == QLatin1String("--pages"))
+            parsed.pages = value;
+        else if (flag == QLatin1String("--seasons"))
+            parsed.options.seasons = value.toInt(&ok);
+        else if (flag == QLatin1String("--seed"))
+            parsed.options.seed = value.toUInt(&ok);
+        else
+            return false;
+        if (!ok)
+            return false;
+    }
+    return !parsed.db.isEmpty() && parsed.options.seasons > 0;
+}
+
+// Each page as a file, named so that a listing shows them in import order.
+bool writePages(const QString& folder, const std::vector<ClubGenerator::Week>& weeks) {
+    if (!QDir().mkpath(folder))
+        return false;
+    for (const ClubGenerator::Week& week : weeks) {
+        const QString stem = QStringLiteral("s%1-w%2-")
+                                 .arg(week.season, 2, 10, QLatin1Char('0'))
+                                 .arg(week.week, 2, 10, QLatin1Char('0'));
+        for (const auto& [kind, text] :
+             {std::pair{"1-pavilion", &week.pavilion}, std::pair{"2-squad", &week.squad}}) {
+            if (text->isEmpty())
+                continue;
+            QFile file(QDir(folder).filePath(stem + QLatin1String(kind) + QStringLiteral(".html")));
+            if (!file.open(QIODevice::WriteOnly) || file.write(text->toUtf8()) < 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    Arguments arguments;
+    if (!parse(app.arguments(), arguments)) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    // A database is never overwritten: soak runs start from a new file.
+    if (QFileInfo::exists(arguments.db)) {
+        print(stderr, QStringLiteral("error: %1 exists already").arg(arguments.db));
+        return 1;
+    }
+    QDir().mkpath(QFileInfo(arguments.db).absolutePath());
+
+    const std::vector<ClubGenerator::Week> weeks = ClubGenerator(arguments.options).Pages();
+    if (!arguments.pages.isEmpty() && !writePages(arguments.pages, weeks)) {
+        print(stderr, QStringLiteral("error: cannot write the pages to %1").arg(arguments.pages));
+        return 1;
+    }
+    DbConnection connection(arguments.db);
+    QString error;
+    if (!connection.open()) {
+        print(
+            stderr,
+            QStringLiteral("error: cannot open %1: %2").arg(arguments.db, connection.lastError()));
+        return 1;
+    }
+    if (!ClubGenerator::CreateDatabase(connection, error)) {
+        print(stderr, QStringLiteral("error: ") + error);
+        return 1;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    const std::clock_t cpuStart = std::clock();
+    if (!ClubGenerator::Import(connection, weeks, error, true)) {
+        print(stderr, QStringLiteral("error: ") + error);
+        return 1;
+    }
+    const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    const int seasons = arguments.options.seasons;
+    print(stdout, QStringLiteral("%1 weeks of %2 %3 imported and checked in %4 s (%5 s CPU) "
+                                 "into %6")
+                      .arg(weeks.size())
+                      .arg(seasons)
+                      .arg(seasons == 1 ? QStringLiteral("season") : QStringLiteral("seasons"))
+                      .arg(timer.elapsed() / 1000.0, 0, 'f', 2)
+                      .arg(cpu, 0, 'f', 2)
+                      .arg(arguments.db));
+    return 0;
+}

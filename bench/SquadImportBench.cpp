@@ -1,0 +1,164 @@
+// Squad page import, from the pasted text to committed rows: one 40-player page on a database
+// that already holds five seasons of the club, and the synthetic club's ten seasons (160 squad
+// pages and 40 pavilions) imported into a new database.
+
+#include "ClubGenerator.h"
+#include "ClubGeneratorPages.h"
+#include "ClubGeneratorSquad.h"
+#include "core/FixedClock.h"
+#include "core/Prompts.h"
+#include "core/SettingsStore.h"
+#include "import/ImportPipeline.h"
+#include "import/PageImporter.h"
+#include "storage/DbConnection.h"
+#include "storage/TLRDB.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+class SilentPrompts : public Prompts {
+public:
+    PromptAnswer ask(const PromptRequest&) override { return {true, false}; }
+};
+
+void fail(const QString& error) {
+    std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+    std::abort();
+}
+
+// A new database with every table and reference row, made once and copied for each run so that
+// creating it is not measured.
+const QString& emptyDatabase() {
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        const QString file = QDir(folder.path()).filePath(QStringLiteral("empty.db3"));
+        DbConnection connection(file);
+        QString error;
+        if (!connection.open() || !ClubGenerator::CreateDatabase(connection, error))
+            fail(QStringLiteral("cannot create the database: ") + error);
+        return file;
+    }();
+    return path;
+}
+
+QString freshCopy(const QTemporaryDir& folder) {
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("Longroom.db3"));
+    QFile::remove(file);
+    if (!QFile::copy(emptyDatabase(), file))
+        fail(QStringLiteral("cannot copy the database"));
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return file;
+}
+
+// A squad of exactly 40 players, as the page of one week shows it.
+QString fortyPlayerPage() {
+    ClubGeneratorSquad squad(7);
+    squad.StartSeason(1);
+    std::vector<ClubGeneratorSquad::Player> players = squad.Players();
+    while (players.size() < 40) {
+        ClubGeneratorSquad more(quint32(players.size()));
+        more.StartSeason(1);
+        for (ClubGeneratorSquad::Player p : more.Players()) {
+            p.id += 500000 + int(players.size());
+            p.shirt = 0;
+            players.push_back(p);
+            if (players.size() == 40)
+                break;
+        }
+    }
+    players.resize(40);
+    return ClubGeneratorPages::SquadPage(players, QStringLiteral("St Kevin's Larks"),
+                                         ClubGeneratorPages::Style::Served);
+}
+
+void BM_SquadPageToCommittedRows(benchmark::State& state) {
+    QTemporaryDir folder;
+    DbConnection connection(freshCopy(folder));
+    connection.open();
+    ClubGenerator::Options options;
+    options.seasons = 5;
+    QString error;
+    if (!ClubGenerator::Import(connection, ClubGenerator(options).Pages(), error))
+        fail(error);
+    SilentPrompts prompts;
+    TLRDB db(connection, prompts);
+    SettingsStore settings(connection);
+    FixedClock clock;
+    ImportPipeline pipeline(db, settings, prompts, clock);
+    const QString page = fortyPlayerPage();
+    // Each run files a new training week after the five seasons (range 0), or the same week
+    // again (range 1: every player and row is updated).
+    const bool newWeek = state.range(0) == 0;
+    QDateTime moment(options.firstSeason.addDays(5 * 16 * 7 + 4), QTime(18, 0));
+    for (auto _ : state) {
+        clock.set(moment);
+        pipeline.LoadSource(page);
+        pipeline.SetChosenKind(pipeline.DetectedKind());
+        if (!pipeline.Run(pipeline.Source()).imported)
+            fail(QStringLiteral("the squad page was not imported"));
+        if (newWeek)
+            moment = moment.addDays(7);
+    }
+    state.counters["players"] = 40;
+}
+BENCHMARK(BM_SquadPageToCommittedRows)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("sameWeek")
+    ->Unit(benchmark::kMillisecond);
+
+// The reading half alone: cleaning, recognising and reading the 40 players, no database.
+void BM_SquadPageRead(benchmark::State& state) {
+    DbConnection connection;
+    SilentPrompts prompts;
+    TLRDB db(connection, prompts);
+    SettingsStore settings(connection);
+    FixedClock clock;
+    ImportPipeline pipeline(db, settings, prompts, clock);
+    const QString page = fortyPlayerPage();
+    for (auto _ : state) {
+        pipeline.LoadSource(page);
+        if (pipeline.Importer(ikSquad)->Import() != 0)
+            fail(QStringLiteral("the squad page was not read"));
+    }
+}
+BENCHMARK(BM_SquadPageRead)->Unit(benchmark::kMillisecond);
+
+void BM_ImportTenSeasons(benchmark::State& state) {
+    ClubGenerator::Options options;
+    options.seasons = 10;
+    const std::vector<ClubGenerator::Week> weeks = ClubGenerator(options).Pages();
+    QTemporaryDir folder;
+    for (auto _ : state) {
+        state.PauseTiming();
+        DbConnection connection(freshCopy(folder));
+        connection.open();
+        state.ResumeTiming();
+        QString error;
+        if (!ClubGenerator::Import(connection, weeks, error))
+            fail(error);
+        state.PauseTiming();
+        connection.close();
+        state.ResumeTiming();
+    }
+    state.counters["squadPages"] = double(weeks.size());
+}
+BENCHMARK(BM_ImportTenSeasons)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
