@@ -11,10 +11,13 @@
 #include "core/ui/TFormSplashScreen.h"
 #include "core/ui/TeamSummaryPanel.h"
 #include "import/ImportActionRules.h"
-#include "import/ImportQueries.h"
 #include "import/ui/TFormImport.h"
 #include "model/TeamSummary.h"
 #include "storage/DbError.h"
+#include "views/ui/TFramePlayerDetails.h"
+#include "views/ui/TFramePlayers.h"
+#include "views/ui/TFrameTrainingPrediction.h"
+#include "views/ui/TFrameWages.h"
 #include "storage/ResultCode.h"
 
 #include <QAction>
@@ -241,15 +244,48 @@ void TFormMain::createPages() {
 
 QWidget* TFormMain::createPlayersPage() {
     QWidget* page = emptyPage(QStringLiteral("TabSheetPlayers"), m_pages);
-    auto* splitter = new QSplitter(Qt::Vertical, page);
-    splitter->addWidget(emptyPage(QStringLiteral("PanelSquadList"), splitter));
-    m_playerTabs = new QTabWidget(splitter);
-    m_playerTabs->setObjectName(QStringLiteral("PageControlPlayer"));
-    m_playerTabs->addTab(emptyPage(QStringLiteral("TabSheetDetails"), m_playerTabs),
-                         QStringLiteral("Details"));
-    splitter->addWidget(m_playerTabs);
-    page->layout()->addWidget(splitter);
+    m_players = new TFramePlayers(m_db, m_prompts, page);
+    m_prediction = new TFrameTrainingPrediction(m_db, m_settings, m_clock);
+    m_players->details()->setTabView(TFramePlayerDetails::TrainingPrediction, m_prediction);
+    page->layout()->addWidget(m_players);
+    connectPlayersPage();
     return page;
+}
+
+void TFormMain::connectPlayersPage() {
+    connect(m_players->details(), &TFramePlayerDetails::playerShown, m_prediction,
+            &TFrameTrainingPrediction::setPlayerId);
+    connect(m_players, &TFramePlayers::sortChanged, this, &TFormMain::setSort);
+    connect(m_players, &TFramePlayers::copyToWagesRequested, this, &TFormMain::copyToWages);
+    connect(m_players, &TFramePlayers::removePlayerEnabledChanged,
+            action(QStringLiteral("ActionRemovePlayer")), &QAction::setEnabled);
+    connect(m_players, &TFramePlayers::playerListLoaded, this, [this] { UpdateImportActions(); });
+    auto forward = [this](const char* name, void (TFramePlayers::*slot)()) {
+        connect(action(QLatin1String(name)), &QAction::triggered, m_players, slot);
+    };
+    forward("ActionRemovePlayer", &TFramePlayers::removeSelectedPlayer);
+    forward("ActionCopyToWages", &TFramePlayers::copyToWages);
+    forward("ActionSaveWages", &TFramePlayers::toggleWagesEdit);
+    forward("ActionSaveShirtNumber", &TFramePlayers::toggleShirtNumberEdit);
+    forward("ActionSaveCOuntry", &TFramePlayers::toggleNationalityEdit);
+    action(QStringLiteral("ActionRemovePlayer"))->setEnabled(false);
+}
+
+void TFormMain::LoadPlayerList() {
+    try {
+        m_players->LoadPlayerList();
+    } catch (const DbError&) {
+        // The list shows what could be loaded.
+    }
+}
+
+void TFormMain::copyToWages(int playerId) {
+    ensurePageViews(PageWages);
+    const TPlayerClass* player = m_players->player(playerId);
+    if (!m_wages || !player)
+        return;
+    m_wages->CopyFromPlayer(*player);
+    m_pages->setCurrentIndex(PageWages);
 }
 
 QWidget* TFormMain::createTeamPage() {
@@ -281,7 +317,12 @@ void TFormMain::ensurePageViews(int index) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     QWidget* page = m_pages->widget(index);
     try {
-        if (index == PageOrders) {
+        if (index == PageWages) {
+            m_wages = new TFrameWages(m_db, m_settings, m_prompts, m_clock, page);
+            page->layout()->addWidget(m_wages);
+            m_wages->setUp();
+            m_wages->reloadWeeksLeft();
+        } else if (index == PageOrders) {
             auto* planners = new QTabWidget(page);
             planners->setObjectName(QStringLiteral("PageControlOrders"));
             for (const char* kind : OrdersKinds)
@@ -318,6 +359,7 @@ int TFormMain::LoadSettings() {
     if (rc == ResultCode::CannotOpen)
         return rc;
     m_values = values;
+    m_players->setSettings(m_values);
     ApplySkin(m_values.SkinID);
     m_seasonNumber = m_values.SeasonNumber;
     if (m_values.seasonMissing())
@@ -347,6 +389,7 @@ void TFormMain::readGeometrySettings() {
         // No settings table yet: the default size and sort order stay.
     }
     resize(m_values.App_Width, m_values.App_Height);
+    m_players->setSort(m_values.Sort_Col, m_values.Sort_Dir);
 }
 
 void TFormMain::PrepareMainWindow(TFormSplashScreen* splash) {
@@ -356,12 +399,13 @@ void TFormMain::PrepareMainWindow(TFormSplashScreen* splash) {
     };
     readGeometrySettings();
     m_pages->setCurrentIndex(PagePlayers);
-    m_playerTabs->setCurrentIndex(0);
+    m_players->details()->setCurrentIndex(0);
     progress(18 + 91);
     LoadSettings();
     progress(18 + 92);
     loadCurrentTeam();
     progress(18 + 93);
+    LoadPlayerList();
     progress(18 + 94);
     m_teamTabs->setCurrentIndex(0);
 }
@@ -427,6 +471,16 @@ int TFormMain::LoadAllDataStep(int step) {
     case 5:
         UpdateImportActions();
         break;
+    case 6:
+        m_players->ClearPlayerDetails();
+        break;
+    case 10:
+        m_prediction->load();
+        break;
+    case 21:
+        if (m_wages)
+            m_wages->reloadWeeksLeft();
+        break;
     default:
         // The views of the other steps load themselves here as they are added.
         if (step < 1 || step > 30) {
@@ -473,11 +527,7 @@ void TFormMain::togglePsychologists() {
 }
 
 int TFormMain::squadSize() {
-    try {
-        return m_teamNumber == 0 ? 0 : ImportQueries(m_connection).SquadPlayerCount(m_teamNumber);
-    } catch (const DbError&) {
-        return 0;
-    }
+    return m_teamNumber == 0 ? 0 : m_players->playerCount();
 }
 
 void TFormMain::UpdateImportActions() {
@@ -521,12 +571,18 @@ void TFormMain::RefreshAfterImport(const std::array<bool, ImportKinds::Count>& i
     };
     if (imported[ikPavilion])
         reloadTeam();
-    if (imported[ikNets])
+    if (imported[ikSquad])
+        LoadPlayerList();
+    if (imported[ikNets]) {
         reloadTeam();
+        LoadPlayerList();
+    }
     if (imported[ikGround])
         ShowTeamSummary();
     if (imported[ikClubInfo])
         reloadTeam();
+    if (imported[ikPlayer])
+        LoadPlayerList();
 }
 
 void TFormMain::showEvent(QShowEvent* event) {
@@ -538,7 +594,7 @@ void TFormMain::showEvent(QShowEvent* event) {
     LoadSettings();
     placeWindow();
     m_pages->setCurrentIndex(PagePlayers);
-    m_playerTabs->setCurrentIndex(0);
+    m_players->details()->setCurrentIndex(0);
     loadCurrentTeam();
     m_teamTabs->setCurrentIndex(0);
     m_starting = false;
@@ -602,7 +658,8 @@ void TFormMain::openSettings() {
     dialog->loadControls();
     if (dialog->exec() == QDialog::Accepted) {
         LoadSettings();
-        // The squad list, team statistics, training information and records views reload
+        LoadPlayerList();
+        // The team statistics, training information and records views reload
         // here as they are added.
         return;
     }

@@ -25,6 +25,9 @@ class TFormReadMe;
 class TFormImport;
 class TFormSettings;
 class TeamSummaryPanel;
+class TFramePlayers;
+class TFrameTrainingPrediction;
+class TFrameWages;
 
 // The main window: page tabs for every view, the actions that start imports and dialogs, and
 // the state the views share (connection, data access, current team, settings). Each view
@@ -91,6 +94,8 @@ public:
     QColor markerColor(int marker) const;
     int sortColumn() const { return m_values.Sort_Col; }
     bool sortAscending() const { return m_values.Sort_Dir; }
+    TFramePlayers* playersPage() const { return m_players; }
+    TFrameWages* wagesPage() const { return m_wages; }
     TFormSettings* settingsDialog();
     void setSort(int column, bool ascending);
 
@@ -122,6 +127,9 @@ private:
     void applyMarkerCaptions();
     void storeOnClose();
     void openSettings();
+    void connectPlayersPage();
+    void LoadPlayerList();
+    void copyToWages(int playerId);
     void togglePsychologists();
     int squadSize();
 
@@ -146,7 +154,9 @@ private:
     QHash<QString, QAction*> m_actions;
     std::array<QAction*, 5> m_markerActions{};
     QTabWidget* m_pages = nullptr;
-    QTabWidget* m_playerTabs = nullptr;
+    TFramePlayers* m_players = nullptr;
+    TFrameTrainingPrediction* m_prediction = nullptr;
+    TFrameWages* m_wages = nullptr;
     QTabWidget* m_teamTabs = nullptr;
     TeamSummaryPanel* m_teamSummary = nullptr;
     TFormAbout* m_about = nullptr;
