@@ -1,4 +1,4 @@
-#include "ModelDatabase.h"
+#include "support/ModelDatabase.h"
 
 #include "model/ConversionError.h"
 #include "model/TPlayerClass.h"

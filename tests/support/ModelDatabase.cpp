@@ -1,4 +1,4 @@
-#include "ModelDatabase.h"
+#include "support/ModelDatabase.h"
 
 #include "storage/DatabaseSchema.h"
 #include "storage/DatePair.h"
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-ModelDatabase::ModelDatabase() {
+ModelDatabase::ModelDatabase(int team) : m_team(team) {
     EXPECT_EQ(DatabaseSchema(lr, settings, prompts).CreateDatabase(), 0);
     setSetting("SeasonNumber", 40);
 }
@@ -22,7 +22,8 @@ void ModelDatabase::addPlayer(const Player& p) {
             "values(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     insert.bind(1, p.id).bind(2, p.name).bind(3, p.age).bind(4, p.batType).bind(5, p.bowlType);
     insert.bind(6, p.leadership).bind(7, p.nationality).bind(8, p.nationality2).bind(9, p.wages);
-    insert.bind(10, p.teamId).bind(11, p.aggression).bind(12, p.squadNo).bind(13, p.teamId);
+    const int team = p.teamId == DatabaseTeam ? m_team : p.teamId;
+    insert.bind(10, team).bind(11, p.aggression).bind(12, p.squadNo).bind(13, team);
     insert.bind(14, p.bowlAggression).bind(15, p.preference).bind(16, p.trait);
     insert.execute();
 }
@@ -50,6 +51,13 @@ void ModelDatabase::addWeek(int playerId, const Week& w) {
 
 void ModelDatabase::setSetting(const char* key, const QString& value) {
     ASSERT_EQ(settings.SetSetting(QLatin1String(key), value), 0) << key;
+}
+
+int ModelDatabase::teamOf(int playerId) {
+    DbStatement query(connection(),
+                      QStringLiteral("select PLY_TeamID from LRPlayers where PLY_ID = ?"));
+    query.bind(1, playerId);
+    return query.step() ? int(query.integer(0)) : -1;
 }
 
 void ModelDatabase::exec(const QString& sql) {

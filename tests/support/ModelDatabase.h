@@ -24,7 +24,7 @@ public:
         int wages = 0;
         int aggression = 0;
         int squadNo = 0;
-        int teamId = 0;
+        int teamId = DatabaseTeam; // the team the database was made for
         int bowlAggression = 0;
         int preference = 0;
         int trait = 0;
@@ -54,12 +54,17 @@ public:
         int netsWicket = 0;
     };
 
-    ModelDatabase();
+    // Marks a player's team as the one the database was made for.
+    static constexpr int DatabaseTeam = -1;
+
+    explicit ModelDatabase(int team = 0);
 
     void addPlayer(const Player& player);
     void addWeek(int playerId, const Week& week);
     void setSetting(const char* key, const QString& value);
     void setSetting(const char* key, int value) { setSetting(key, QString::number(value)); }
+    // The team a player belongs to, as stored; -1 for an unknown player.
+    int teamOf(int playerId);
     // Runs SQL that puts a test's special values in place.
     void exec(const QString& sql);
 
@@ -69,4 +74,7 @@ public:
     FakePrompts prompts;
     TLRDB lr{db.connection(), prompts};
     SettingsStore settings{db.connection()};
+
+private:
+    int m_team;
 };
