@@ -4,7 +4,7 @@
 #include "ClubGeneratorSquad.h"
 #include "core/FixedClock.h"
 #include "core/Prompts.h"
-#include "core/SettingsStore.h"
+#include "storage/SettingsStore.h"
 #include "import/ImportPipeline.h"
 #include "storage/DatabaseSchema.h"
 #include "storage/DatePair.h"

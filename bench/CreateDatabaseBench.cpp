@@ -1,7 +1,7 @@
 // CreateDatabase as every start runs it: on a new file (all tables, upgrades and seeds) and on
 // an existing file (creations fail, upgrades find their markers, seeds re-read and rewrite).
 #include "core/Prompts.h"
-#include "core/SettingsStore.h"
+#include "storage/SettingsStore.h"
 #include "storage/DatabaseSchema.h"
 #include "storage/DbConnection.h"
 #include "storage/TLRDB.h"

@@ -2,7 +2,7 @@
 // replayed through the training progress replay, as the squad list does at start-up.
 
 #include "core/Prompts.h"
-#include "core/SettingsStore.h"
+#include "storage/SettingsStore.h"
 #include "model/PlayerModelSettings.h"
 #include "model/TPlayerClass.h"
 #include "storage/DatabaseSchema.h"

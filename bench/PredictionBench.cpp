@@ -4,7 +4,7 @@
 
 #include "core/FixedClock.h"
 #include "core/Prompts.h"
-#include "core/SettingsStore.h"
+#include "storage/SettingsStore.h"
 #include "storage/DatabaseSchema.h"
 #include "storage/DatePair.h"
 #include "storage/DbConnection.h"

@@ -2,9 +2,9 @@
 // filling the squad list, and selecting a player through to every detail tab filled (without
 // the selection timer's delay). The page is shown offscreen and painted, as the user sees it.
 
-#include "core/AppSettings.h"
+#include "model/AppSettings.h"
 #include "core/Prompts.h"
-#include "core/SettingsStore.h"
+#include "storage/SettingsStore.h"
 #include "storage/DatabaseSchema.h"
 #include "storage/DatePair.h"
 #include "storage/DbConnection.h"

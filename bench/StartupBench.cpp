@@ -2,8 +2,8 @@
 #include "core/AppPaths.h"
 #include "core/FixedClock.h"
 #include "core/Prompts.h"
-#include "core/ui/ApplicationStartup.h"
-#include "core/ui/TFormMain.h"
+#include "shell/ui/ApplicationStartup.h"
+#include "shell/ui/TFormMain.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

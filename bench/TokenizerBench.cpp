@@ -2,7 +2,7 @@
 // single memchr pass over the same bytes, the floor any tokenizer stands on. Figures are in
 // MB/s of the page's UTF-8 bytes.
 #include "core/Prompts.h"
-#include "core/SettingsStore.h"
+#include "storage/SettingsStore.h"
 #include "core/SystemClock.h"
 #include "import/ImportPipeline.h"
 #include "import/THyperParse.h"

@@ -1,7 +1,7 @@
 // Cleans and recognises any text as the import window does with a pasted page, and as a page
 // read from a running browser.
 #include "core/Prompts.h"
-#include "core/SettingsStore.h"
+#include "storage/SettingsStore.h"
 #include "core/SystemClock.h"
 #include "import/ImportPipeline.h"
 #include "import/PageCleaner.h"

@@ -1,9 +1,9 @@
 #include "core/AppPaths.h"
-#include "core/SingleInstance.h"
+#include "shell/SingleInstance.h"
 #include "core/SystemClock.h"
-#include "core/ui/ApplicationStartup.h"
+#include "shell/ui/ApplicationStartup.h"
 #include "core/ui/MessageBoxPrompts.h"
-#include "core/ui/TFormMain.h"
+#include "shell/ui/TFormMain.h"
 
 #include <QApplication>
 #include <QSessionManager>

@@ -2,7 +2,7 @@
 
 #include "core/ConsolePrompts.h"
 #include "core/FixedClock.h"
-#include "core/SettingsStore.h"
+#include "storage/SettingsStore.h"
 #include "core/SystemClock.h"
 #include "import/ImportCommand.h"
 #include "storage/DatabaseSchema.h"

@@ -1,7 +1,7 @@
 #include "import/ImportCommand.h"
 
 #include "core/Prompts.h"
-#include "core/SettingsStore.h"
+#include "storage/SettingsStore.h"
 #include "core/SystemClock.h"
 #include "import/ImportActionRules.h"
 #include "import/ImportPipeline.h"

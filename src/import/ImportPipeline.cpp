@@ -2,7 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Prompts.h"
-#include "core/SettingsStore.h"
+#include "storage/SettingsStore.h"
 #include "import/BrowserPages.h"
 #include "import/ImportContext.h"
 #include "import/ImportMessages.h"

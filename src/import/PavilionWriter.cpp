@@ -1,7 +1,7 @@
 #include "import/PavilionWriter.h"
 
 #include "core/Clock.h"
-#include "core/SettingsStore.h"
+#include "storage/SettingsStore.h"
 #include "import/ImportContext.h"
 #include "import/TPavilionImport1.h"
 #include "model/TTeamClass.h"

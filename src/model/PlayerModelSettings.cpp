@@ -1,8 +1,8 @@
 #include "model/PlayerModelSettings.h"
 
-#include "core/AppSettings.h"
-#include "core/SettingsKeys.h"
-#include "core/SettingsStore.h"
+#include "model/AppSettings.h"
+#include "storage/SettingsKeys.h"
+#include "storage/SettingsStore.h"
 
 namespace {
 int readInteger(SettingsStore& store, SettingsKeys::Key key, int fallback) {

@@ -1,6 +1,6 @@
 #include "model/TPlayerClass.h"
 
-#include "core/SettingsStore.h"
+#include "storage/SettingsStore.h"
 #include "model/StrictColumns.h"
 #include "model/TrainingReplay.h"
 #include "model/TrainingRow.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/PitchChangePlans.h"
+#include "storage/PitchChangePlans.h"
 
 #include <QString>
 

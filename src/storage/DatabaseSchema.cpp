@@ -1,10 +1,11 @@
 #include "storage/DatabaseSchema.h"
 
 #include "core/Prompts.h"
-#include "core/SettingsStore.h"
-#include "model/PitchChangePlans.h"
+#include "storage/SettingsStore.h"
+#include "storage/PitchChangePlans.h"
 #include "storage/DatePair.h"
 #include "storage/DbConnection.h"
+#include "storage/DbStatement.h"
 #include "storage/DbTransaction.h"
 #include "storage/ResultCode.h"
 #include "storage/SchemaTables.h"
@@ -221,7 +222,10 @@ int DatabaseSchema::createPrepared() {
 // ---- Upgrades ----
 
 bool DatabaseSchema::hasMarker(const char* table, const char* marker) {
-    const QString schema = m_db.connection().tableSchema(QLatin1String(table));
+    DbStatement query(m_db.connection(),
+                      QStringLiteral("select sql from sqlite_master where tbl_name = ?"));
+    query.bind(1, QLatin1String(table));
+    const QString schema = query.step() ? query.text(0) : QString();
     return schema.contains(QLatin1String(marker), Qt::CaseSensitive);
 }
 

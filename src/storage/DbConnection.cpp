@@ -71,9 +71,3 @@ bool DbConnection::tryExec(const QString& sql) {
 int DbConnection::changes() const {
     return m_db ? sqlite3_changes(m_db) : 0;
 }
-
-QString DbConnection::tableSchema(const QString& table) {
-    DbStatement query(*this, QStringLiteral("select sql from sqlite_master where tbl_name = ?"));
-    query.bind(1, table);
-    return query.step() ? query.text(0) : QString();
-}

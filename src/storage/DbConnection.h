@@ -32,9 +32,6 @@ public:
     QString lastError() const { return m_lastError; }
     sqlite3* handle() const { return m_db; }
 
-    // Reads the schema text of one table from sqlite_master (empty when there is no table).
-    QString tableSchema(const QString& table);
-
 private:
     QString m_path;
     sqlite3* m_db = nullptr;

@@ -1,7 +1,7 @@
 // TLRDB: players, their notes and markers, start values and transfer bids.
 #include "storage/TLRDB.h"
 
-#include "core/SettingsStore.h"
+#include "storage/SettingsStore.h"
 #include "storage/DatePair.h"
 #include "storage/DbConnection.h"
 #include "storage/DbStatement.h"

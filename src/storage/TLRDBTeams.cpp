@@ -1,8 +1,8 @@
 // TLRDB: teams, their grounds and the messages of the maker's message service.
 #include "storage/TLRDB.h"
 
-#include "core/SettingsKeys.h"
-#include "core/SettingsStore.h"
+#include "storage/SettingsKeys.h"
+#include "storage/SettingsStore.h"
 #include "storage/DbConnection.h"
 #include "storage/DbStatement.h"
 #include "storage/ResultCode.h"

@@ -1,6 +1,6 @@
 #include "views/SquadCells.h"
 
-#include "core/MarkerList.h"
+#include "model/MarkerList.h"
 #include "model/PlayerRatings.h"
 #include "model/Vocabulary.h"
 #include "views/SquadColumns.h"

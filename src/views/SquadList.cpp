@@ -1,7 +1,7 @@
 #include "views/SquadList.h"
 
-#include "core/MarkerList.h"
-#include "core/SettingsStore.h"
+#include "model/MarkerList.h"
+#include "storage/SettingsStore.h"
 #include "model/StrictColumns.h"
 #include "storage/DbConnection.h"
 #include "storage/DbStatement.h"

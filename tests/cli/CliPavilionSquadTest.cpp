@@ -1,4 +1,4 @@
-#include "core/SettingsStore.h"
+#include "storage/SettingsStore.h"
 #include "import/ImportMessages.h"
 #include "storage/DatePair.h"
 #include "storage/DbConnection.h"

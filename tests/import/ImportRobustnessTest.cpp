@@ -1,4 +1,4 @@
-#include "core/SettingsStore.h"
+#include "storage/SettingsStore.h"
 #include "core/SystemClock.h"
 #include "import/ImportPipeline.h"
 #include "import/PageCleaner.h"

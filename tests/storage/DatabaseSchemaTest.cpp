@@ -1,6 +1,6 @@
 #include "StorageTestSupport.h"
 
-#include "model/PitchChangePlans.h"
+#include "storage/PitchChangePlans.h"
 #include "storage/DatePair.h"
 #include "storage/DbConnection.h"
 #include "storage/DbError.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SettingsStore.h"
+#include "storage/SettingsStore.h"
 #include "storage/DatabaseSchema.h"
 #include "storage/DbStatement.h"
 #include "storage/TLRDB.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SettingsStore.h"
+#include "storage/SettingsStore.h"
 #include "storage/TLRDB.h"
 #include "support/FakePrompts.h"
 #include "support/TempDatabase.h"

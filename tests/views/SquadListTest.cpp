@@ -1,5 +1,5 @@
 #include "views/SquadList.h"
-#include "core/MarkerList.h"
+#include "model/MarkerList.h"
 #include "storage/ResultCode.h"
 #include "support/QStringPrinter.h"
 #include "support/SquadTestDatabase.h"

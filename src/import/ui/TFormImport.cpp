@@ -1,7 +1,7 @@
 #include "import/ui/TFormImport.h"
 
 #include "core/Prompts.h"
-#include "core/SettingsStore.h"
+#include "storage/SettingsStore.h"
 #include "import/ImportMessages.h"
 #include "import/ImportPipeline.h"
 #include "import/ui/ImportDocumentView.h"

@@ -1,7 +1,7 @@
 #include "views/ui/SquadListModel.h"
 
-#include "core/AppSettings.h"
-#include "core/ui/ColorButton.h"
+#include "model/AppSettings.h"
+#include "views/ui/ColorButton.h"
 #include "storage/ResultCode.h"
 #include "views/SquadCellPaint.h"
 #include "views/SquadColumns.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MarkerList.h"
+#include "model/MarkerList.h"
 #include "views/SquadList.h"
 
 #include <QAbstractTableModel>

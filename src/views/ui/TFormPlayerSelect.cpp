@@ -1,8 +1,8 @@
 #include "views/ui/TFormPlayerSelect.h"
 
 #include "core/Prompts.h"
-#include "core/SettingsKeys.h"
-#include "core/SettingsStore.h"
+#include "storage/SettingsKeys.h"
+#include "storage/SettingsStore.h"
 #include "storage/DbError.h"
 #include "storage/TLRDB.h"
 

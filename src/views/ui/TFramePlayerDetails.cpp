@@ -1,6 +1,6 @@
 #include "views/ui/TFramePlayerDetails.h"
 
-#include "core/AppSettings.h"
+#include "model/AppSettings.h"
 #include "model/TPlayerClass.h"
 #include "storage/DbConnection.h"
 #include "storage/ResultCode.h"

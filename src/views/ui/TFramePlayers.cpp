@@ -1,6 +1,6 @@
 #include "views/ui/TFramePlayers.h"
 
-#include "core/AppSettings.h"
+#include "model/AppSettings.h"
 #include "model/TPlayerClass.h"
 #include "storage/DbError.h"
 #include "views/ui/SquadListModel.h"

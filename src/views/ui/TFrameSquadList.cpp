@@ -1,8 +1,8 @@
 #include "views/ui/TFrameSquadList.h"
 
-#include "core/AppSettings.h"
+#include "model/AppSettings.h"
 #include "core/Prompts.h"
-#include "core/ui/ColorButton.h"
+#include "views/ui/ColorButton.h"
 #include "model/TPlayerClass.h"
 #include "model/Vocabulary.h"
 #include "storage/DbError.h"

@@ -1,8 +1,8 @@
 #include "views/ui/TFrameWages.h"
 
 #include "core/Clock.h"
-#include "core/SettingsKeys.h"
-#include "core/SettingsStore.h"
+#include "storage/SettingsKeys.h"
+#include "storage/SettingsStore.h"
 #include "model/TPlayerClass.h"
 #include "model/TrainingWeeksTable.h"
 #include "model/Vocabulary.h"

@@ -1,6 +1,6 @@
 #include "views/ui/TrainingTab.h"
 
-#include "core/ui/ColorButton.h"
+#include "views/ui/ColorButton.h"
 #include "views/PlayerHistory.h"
 #include "views/ui/SeasonChooser.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/AppSettings.h"
-#include "core/ui/ColorButton.h"
+#include "model/AppSettings.h"
+#include "views/ui/ColorButton.h"
 #include "storage/DbStatement.h"
 #include "support/QStringPrinter.h"
 #include "support/SquadTestDatabase.h"

@@ -1,0 +1,83 @@
+#include "core/AppPaths.h"
+#include "core/FixedClock.h"
+#include "shell/ui/ApplicationStartup.h"
+#include "shell/ui/TFormMain.h"
+#include "import/ImportPipeline.h"
+#include "import/PageFile.h"
+#include "import/ui/TFormImport.h"
+#include "storage/DbStatement.h"
+#include "support/FakePrompts.h"
+#include "support/TestEnvironment.h"
+#include "views/ui/TFramePlayers.h"
+#include "views/ui/TFrameWages.h"
+
+#include <QAction>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window after the manager's pavilion and first squad page went through the import
+// window's pipeline, as OK does, with the window's own refresh afterwards.
+class MainWindowImportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prompts.defaultAnswer = {false, false};
+        window = ApplicationStartup(AppPaths(dir.path(), dir.path(), dir.path()), prompts, clock).run();
+        ASSERT_TRUE(window);
+        window->settings().SetSetting(QStringLiteral("SeasonNumber"), QStringLiteral("3"));
+        window->LoadSettings();
+        window->show();
+        ASSERT_TRUE(importPage("pavilion/own-pavilion.html"));
+        ASSERT_TRUE(importPage("squad/week-1.html"));
+    }
+
+    bool importPage(const char* relative) {
+        QString text;
+        QString error;
+        if (!PageFile::Read(TestEnvironment::dataFile(QString::fromUtf8(relative)), text, error))
+            return false;
+        TFormImport* import = window->importWindow();
+        ImportPipeline& pipeline = import->Pipeline();
+        pipeline.LoadSource(text);
+        pipeline.SetChosenKind(pipeline.DetectedKind());
+        const bool imported = pipeline.Run(pipeline.Source()).imported;
+        window->RefreshAfterImport(pipeline.ImportedKinds());
+        window->UpdateImportActions();
+        pipeline.ClearImportedKinds();
+        return imported;
+    }
+
+    QTemporaryDir dir;
+    FakePrompts prompts;
+    FixedClock clock{QDateTime(QDate(2010, 3, 17), QTime(10, 0))};
+    std::unique_ptr<TFormMain> window;
+};
+
+} // namespace
+
+TEST_F(MainWindowImportTest, SquadImportFillsTheListAndEnablesTheSquadImports) {
+    EXPECT_NE(window->windowTitle(), QStringLiteral("Longroom - No Team Data"));
+    EXPECT_GT(window->playersPage()->playerCount(), 0);
+    for (const char* name : {"ActionImportNets", "ActionImportMatches", "ActionImportMatchSummary",
+                             "ActionImportSquad"})
+        EXPECT_TRUE(window->action(QLatin1String(name))->isEnabled()) << name;
+}
+
+TEST_F(MainWindowImportTest, CopyToWagesCreatesTheWagesPageOnceAndShowsIt) {
+    EXPECT_EQ(window->viewCreations(TFormMain::PageWages), 0);
+    DbStatement query(window->connection(), QStringLiteral(
+        "select PLY_ID from LRPlayers where PLY_TeamID = ? order by PLY_ID"));
+    query.bind(1, window->teamNumber());
+    ASSERT_TRUE(query.step());
+    const int firstPlayer = int(query.integer(0));
+    ASSERT_NE(firstPlayer, 0);
+    Q_EMIT window->playersPage()->copyToWagesRequested(firstPlayer);
+    EXPECT_EQ(window->viewCreations(TFormMain::PageWages), 1);
+    ASSERT_TRUE(window->wagesPage());
+    EXPECT_EQ(window->pages()->currentIndex(), int(TFormMain::PageWages));
+    window->pages()->setCurrentIndex(TFormMain::PagePlayers);
+    window->pages()->setCurrentIndex(TFormMain::PageWages);
+    EXPECT_EQ(window->viewCreations(TFormMain::PageWages), 1);
+}
