@@ -123,11 +123,10 @@ bool importPage(ImportPipeline& pipeline, RecordingPrompts& prompts, const QStri
     const ImportOutcome outcome = pipeline.Run(pipeline.Source());
     if (outcome.imported)
         return true;
-    error = QStringLiteral("the %1 page of season %2, week %3 was not imported (result %4): %5")
+    error = QStringLiteral("the %1 page of season %2, week %3 was not imported: %4")
                 .arg(QLatin1String(kind))
                 .arg(week.season)
                 .arg(week.week)
-                .arg(outcome.silentResult)
                 .arg(prompts.texts.join(QStringLiteral(" / ")));
     return false;
 }
@@ -219,7 +218,7 @@ bool ClubGenerator::Import(DbConnection& connection, const std::vector<Week>& we
     for (const Week& week : weeks) {
         clock.set(week.moment);
         if (week.week == 1) {
-            settings.setInteger(QStringLiteral("SeasonNumber"), week.season);
+            settings.setInteger(SettingsKeys::SeasonNumber, week.season);
             db.SaveSeasonStart(week.season, false,
                                QDateTime(week.moment.date().addDays(-4), QTime(0, 0)));
         }
@@ -228,7 +227,7 @@ bool ClubGenerator::Import(DbConnection& connection, const std::vector<Week>& we
             return false;
         if (!importPage(pipeline, prompts, week.squad, "squad", week, error))
             return false;
-        const int team = settings.integer(QStringLiteral("TeamNumber"), 0);
+        const int team = settings.integer(SettingsKeys::TeamNumber);
         const int squad = squadCount(connection, team);
         if (squad != int(week.players.size())) {
             error = QStringLiteral("season %1, week %2: %3 players on the page, %4 stored")

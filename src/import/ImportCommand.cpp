@@ -4,6 +4,7 @@
 #include "storage/SettingsStore.h"
 #include "core/SystemClock.h"
 #include "import/ImportActionRules.h"
+#include "import/ImportMessages.h"
 #include "import/ImportPipeline.h"
 #include "import/ImportQueries.h"
 #include "import/PageFile.h"
@@ -69,13 +70,8 @@ int ImportCommand::Import(const QStringList& files, const Options& options,
         }
         pipeline.SetNetsWeek(week);
         const ImportOutcome outcome = pipeline.Run(pipeline.Source());
-        if (!outcome.imported) {
-            if (outcome.silentResult != 0)
-                m_prompts.error(QStringLiteral("%1 was not stored (result %2)")
-                                    .arg(file)
-                                    .arg(outcome.silentResult));
+        if (!outcome.imported)
             return 1;
-        }
         print(QStringLiteral("imported ") + ImportKinds::Name(pipeline.DetectedKind()) +
               QStringLiteral(": ") + file);
     }
@@ -87,8 +83,17 @@ int ImportCommand::Import(const QStringList& files, const Options& options,
 bool ImportCommand::ChosenKindEnabled(TImportKind chosen) {
     if (!ImportKinds::HasAction(chosen))
         return true;
-    const int team = m_settings.integer(QStringLiteral("TeamNumber"), 0);
-    const int season = m_settings.integer(QStringLiteral("SeasonNumber"), 0);
+    int team = 0;
+    int season = 0;
+    try {
+        team = m_settings.integer(SettingsKeys::TeamNumber);
+        season = m_settings.integer(SettingsKeys::SeasonNumber);
+    } catch (const DbError& e) {
+        // Without the team and season the rules cannot be applied, and guessing 0 would give a
+        // false "import the pavilion first".
+        m_prompts.error(ImportMessages::ImportProblem() + e.message());
+        return false;
+    }
     int players = 0;
     try {
         players = ImportQueries(m_db.connection()).SquadPlayerCount(team);
@@ -97,13 +102,12 @@ bool ImportCommand::ChosenKindEnabled(TImportKind chosen) {
     }
     if (ImportActionRules::For(team, season, players).Enabled(chosen))
         return true;
-    const QString caption = ImportKinds::WindowCaption(chosen);
     if (season == 0)
-        m_prompts.error(QStringLiteral("No Season Number Found.\r\nGo To Settings and change the "
-                                       "Season Number to the correct value"));
+        m_prompts.error(ImportMessages::NoSeasonNumber());
     else if (team == 0)
-        m_prompts.error(caption + QStringLiteral(" is not available: import the pavilion first"));
+        m_prompts.error(ImportMessages::ImportPavilionFirst(chosen));
     else
-        m_prompts.error(caption + QStringLiteral(" is not available: import the squad first"));
+        m_prompts.error(ImportKinds::WindowCaption(chosen) +
+                        QStringLiteral(" is not available: import the squad first"));
     return false;
 }

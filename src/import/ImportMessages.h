@@ -1,5 +1,7 @@
 #pragma once
 
+#include "import/TImportKind.h"
+
 #include <QString>
 
 // The texts the import shows, in one place so that the window, the command line and the tests
@@ -52,6 +54,15 @@ inline QString ImportProblem() {
 }
 inline QString OwnTeamNotInMatch() {
     return QStringLiteral("Unable to find your team in the match ");
+}
+inline QString NoSeasonNumber() {
+    return QStringLiteral("No Season Number Found.\r\nGo To Settings and change the Season Number "
+                          "to the correct value");
+}
+// A page of the team cannot be filed before the pavilion import has fixed the team.
+inline QString ImportPavilionFirst(TImportKind kind) {
+    return ImportKinds::WindowCaption(kind) +
+           QStringLiteral(" is not available: import the pavilion first");
 }
 inline QString ImportAgain() {
     return QStringLiteral("The Data was Imported \r\nImport Again?");

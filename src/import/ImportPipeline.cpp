@@ -18,6 +18,7 @@
 #include "import/TPlayerImport1.h"
 #include "import/TSquadImport1.h"
 #include "storage/DatePair.h"
+#include "storage/DbConnection.h"
 #include "storage/DbError.h"
 #include "storage/DbTransaction.h"
 #include "storage/ResultCode.h"
@@ -181,7 +182,7 @@ ImportOutcome ImportPipeline::Run(const QString& shownSource) {
     if (m_detected != m_chosen && !ConfirmKind())
         return outcome;
     try {
-        if (!PrepareOptions(outcome) || !RunImport() || !RunWriter(outcome))
+        if (!PrepareOptions(outcome) || !RunImport() || !RunWriter())
             return outcome;
     } catch (const DbError& e) {
         m_prompts.error(ImportMessages::ImportProblem() + e.message());
@@ -196,12 +197,12 @@ bool ImportPipeline::ConfirmKind() {
     const QString title = ImportKinds::TitleMark(m_detected);
     if (m_markTitle && !title.isEmpty())
         m_markTitle(title);
-    if (m_settings.boolean(QStringLiteral("ImportDataChanged"), true)) {
+    if (m_settings.boolean(SettingsKeys::ImportDataChanged)) {
         const PromptAnswer answer =
             m_prompts.ask({PromptKind::Confirmation, ImportMessages::KindMismatch(),
                            PromptButtons::YesNo, ImportMessages::DoNotAskAgain()});
         if (answer.ticked)
-            m_settings.SetSetting(QStringLiteral("ImportDataChanged"), QStringLiteral("0"));
+            m_settings.setBoolean(SettingsKeys::ImportDataChanged, false);
         if (!answer.accepted)
             return false;
     }
@@ -268,35 +269,60 @@ bool ImportPipeline::RunImport() {
         return false;
     }
     if (m_detected == ikMatch) {
-        const int team = m_settings.integer(QStringLiteral("TeamNumber"), 0);
+        const int team = m_settings.integer(SettingsKeys::TeamNumber);
         if (team != MatchImporter().HomeID && team != MatchImporter().AwayID)
             m_prompts.information(ImportMessages::OwnTeamNotInMatch());
     }
     return true;
 }
 
-// The writer runs in one transaction, so a failed import leaves nothing behind.
-bool ImportPipeline::RunWriter(ImportOutcome& outcome) {
+// The writer runs in one transaction, so a failed import leaves nothing behind. The team and
+// season it files under are read inside that transaction, which holds the write lock from its
+// start: another program cannot change them in between, and a read that fails stops the
+// import instead of filing the page under team 0 or season 0.
+bool ImportPipeline::RunWriter() {
     PageImporter& importer = *Importer(m_detected);
+    DbTransaction transaction(m_db.connection());
     ImportContext context{m_db,
                           m_settings,
                           m_prompts,
                           m_clock,
-                          m_settings.integer(QStringLiteral("TeamNumber"), 0),
-                          m_settings.integer(QStringLiteral("SeasonNumber"), 0),
+                          m_settings.integer(SettingsKeys::TeamNumber),
+                          m_settings.integer(SettingsKeys::SeasonNumber),
                           m_botOpponent,
                           m_netsWeek};
-    DbTransaction transaction(m_db.connection());
-    const int rc = importer.Write(context);
-    if (rc == ResultCode::Ok) {
-        transaction.commit();
-        return true;
+    if (const QString missing = MissingFiling(context.teamId, context.seasonNumber);
+        !missing.isEmpty()) {
+        m_prompts.error(missing);
+        return false;
     }
-    if (m_detected == ikPavilion || m_detected == ikSquad)
-        outcome.silentResult = rc;
-    else
-        m_prompts.error(ImportMessages::ImportProblem() + importer.ErrorText);
-    return false;
+    m_db.connection().setLastError({});
+    const int rc = importer.Write(context);
+    if (rc != ResultCode::Ok) {
+        m_prompts.error(ImportMessages::ImportProblem() + WriteFailure(importer, rc));
+        return false;
+    }
+    transaction.commit();
+    return true;
+}
+
+QString ImportPipeline::MissingFiling(int teamId, int seasonNumber) const {
+    if (seasonNumber == 0)
+        return ImportMessages::NoSeasonNumber();
+    // The first pavilion import is the one page that names the team.
+    if (teamId == 0 && m_detected != ikPavilion)
+        return ImportMessages::ImportPavilionFirst(m_detected);
+    return {};
+}
+
+// Why a writer failed: its own text, else what the database said, else the result code.
+QString ImportPipeline::WriteFailure(const PageImporter& importer, int rc) const {
+    if (!importer.ErrorText.isEmpty())
+        return importer.ErrorText;
+    const QString cause = m_db.connection().lastError();
+    if (!cause.isEmpty())
+        return QStringLiteral("(the page was not stored: %1)").arg(cause);
+    return QStringLiteral("(the page was not stored, result %1)").arg(rc);
 }
 
 QList<TBrowserData> ImportPipeline::BrowserRows(BrowserPages& pages) {

@@ -34,9 +34,6 @@ enum class ImportOption { None, MatchType, NetsWeek };
 struct ImportOutcome {
     bool imported = false;
     ImportOption focus = ImportOption::None;
-    // A writer that failed without a message of its own (pavilion and squad) leaves its result
-    // here, so that a caller without a window can still say that nothing was stored.
-    int silentResult = 0;
 };
 
 // One training week the nets page can be filed under.
@@ -119,7 +116,9 @@ private:
     bool ConfirmKind();
     bool PrepareOptions(ImportOutcome& outcome);
     bool RunImport();
-    bool RunWriter(ImportOutcome& outcome);
+    bool RunWriter();
+    QString MissingFiling(int teamId, int seasonNumber) const;
+    QString WriteFailure(const PageImporter& importer, int rc) const;
     TBrowserData BrowserRow(const QString& address, const QString& text, TImportKind kind);
 
     TLRDB& m_db;

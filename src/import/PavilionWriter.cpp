@@ -30,8 +30,7 @@ int PavilionWriter::Write(TPavilionImport1& page) {
     team.id = firstImport ? ids.team : m_context.teamId;
     LoadRecord(team);
     if (firstImport) {
-        if (const int rc = m_context.settings.SetSetting(QStringLiteral("TeamNumber"),
-                                                         QString::number(team.id)))
+        if (const int rc = m_context.settings.setInteger(SettingsKeys::TeamNumber, team.id))
             return rc;
     }
     SetFields(team, page, ids);

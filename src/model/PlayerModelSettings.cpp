@@ -6,7 +6,7 @@
 
 namespace {
 int readInteger(SettingsStore& store, SettingsKeys::Key key, int fallback) {
-    return store.integer(SettingsKeys::name(key), fallback);
+    return store.number(key).value_or(fallback);
 }
 int readInteger(SettingsStore& store, SettingsKeys::Key key) {
     return readInteger(store, key, SettingsKeys::defaultInteger(key));

@@ -339,13 +339,13 @@ int DatabaseSchema::seedRegion() {
 
 // Asked once per database file: the setting remembers that it was asked, whatever the answer.
 void DatabaseSchema::askTrainingQuestion() {
-    const QString asked = m_settings.text(QStringLiteral("UpdateTraining"));
+    const QString asked = m_settings.text(SettingsKeys::UpdateTraining);
     if (!asked.isEmpty() && asked != QLatin1String("0")) {
         m_updateTraining = false;
         return;
     }
     m_updateTraining = m_prompts.confirm(TrainingQuestion, PromptButtons::YesNo);
-    m_settings.SetSetting(QStringLiteral("UpdateTraining"), QStringLiteral("1"));
+    m_settings.setText(SettingsKeys::UpdateTraining, QStringLiteral("1"));
 }
 
 // Only the result of the last age counts.

@@ -29,7 +29,10 @@ public:
     bool tryExec(const QString& sql);
 
     int changes() const;
+    // Why the last open, exec or statement on this connection failed, in SQLite's words.
+    // Callers that turn a failure into a result code can still say why it failed.
     QString lastError() const { return m_lastError; }
+    void setLastError(const QString& message) { m_lastError = message; }
     sqlite3* handle() const { return m_db; }
 
 private:

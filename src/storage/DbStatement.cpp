@@ -6,8 +6,14 @@
 #include <sqlite3.h>
 
 namespace {
-DbError lastError(sqlite3* db, int rc) {
-    return DbError(rc, db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc)));
+// The error of a failed prepare or step, also kept by the connection for callers that report
+// the failure as a result code.
+DbError lastError(DbConnection& connection, int rc) {
+    sqlite3* db = connection.handle();
+    const QString message =
+        db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    connection.setLastError(message);
+    return DbError(rc, message);
 }
 } // namespace
 
@@ -18,7 +24,7 @@ DbStatement::DbStatement(DbConnection& connection, const QString& sql) : m_conne
     const int rc = sqlite3_prepare_v2(connection.handle(), text.constData(), int(text.size()),
                                       &m_stmt, nullptr);
     if (rc != SQLITE_OK)
-        throw lastError(connection.handle(), rc);
+        throw lastError(connection, rc);
 }
 
 DbStatement::~DbStatement() {
@@ -54,7 +60,7 @@ bool DbStatement::step() {
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    throw lastError(m_connection.handle(), rc);
+    throw lastError(m_connection, rc);
 }
 
 int DbStatement::execute() {

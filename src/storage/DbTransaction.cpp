@@ -3,7 +3,7 @@
 #include "storage/DbConnection.h"
 
 DbTransaction::DbTransaction(DbConnection& connection) : m_connection(connection) {
-    m_connection.exec(QStringLiteral("BEGIN"));
+    m_connection.exec(QStringLiteral("BEGIN IMMEDIATE"));
     m_active = true;
 }
 

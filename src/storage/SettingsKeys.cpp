@@ -83,7 +83,8 @@ constexpr Entry kEntries[] = {
     // Empty means the program folder, which only the caller knows.
     {SettingsKeys::LastBackupDir, "LastBackupDir", T, ""},
     {SettingsKeys::PasteID, "PasteID", T, ""},
-    {SettingsKeys::ImportDataChanged, "ImportDataChanged", T, ""},
+    // Ask before importing a page of another kind than the chosen one; yes when absent.
+    {SettingsKeys::ImportDataChanged, "ImportDataChanged", B, "-1"},
     {SettingsKeys::Pitch, "Pitch", I, "0"},
     {SettingsKeys::standing_perc, "standing_perc", I, "45"},
     {SettingsKeys::uncovered_perc, "uncovered_perc", I, "40"},

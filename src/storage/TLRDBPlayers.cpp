@@ -40,7 +40,7 @@ const char* markerColumn(int skill) {
 int TLRDB::GetPlayerName(int player, bool shortForm, QString& name) {
     int userTeam = 0;
     if (shortForm && ensureOpen())
-        userTeam = SettingsStore(m_connection).integer(QStringLiteral("TeamNumber"), 0);
+        userTeam = SettingsStore(m_connection).integer(SettingsKeys::TeamNumber);
     return GetPlayerName(player, shortForm, name, userTeam);
 }
 

@@ -75,7 +75,7 @@ int TLRDB::GetTeamStadium(int team, TeamStadium& stadium) {
     }
     SettingsStore settings(m_connection);
     const auto share = [&settings](SettingsKeys::Key key) {
-        return settings.integer(SettingsKeys::name(key), SettingsKeys::defaultInteger(key));
+        return settings.integer(key);
     };
     stadium.shares.standing = share(SettingsKeys::standing_perc);
     stadium.shares.uncovered = share(SettingsKeys::uncovered_perc);
@@ -209,7 +209,7 @@ int TLRDB::SaveStadium(int team, const GroundCapacity& capacity, int members, in
         {SettingsKeys::members_perc, shares.members}};
     for (const auto& [key, value] : values) {
         if (rc == ResultCode::Ok)
-            rc = settings.SetSetting(SettingsKeys::name(key), QString::number(value));
+            rc = settings.setInteger(key, value);
     }
     return rc;
 }

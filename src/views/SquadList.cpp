@@ -22,7 +22,7 @@ int SquadList::Load() {
     if (!ensureOpen())
         return ResultCode::CannotOpen;
     SettingsStore store(m_db.connection());
-    return Load(store.integer(QStringLiteral("TeamNumber"), 0));
+    return Load(store.integer(SettingsKeys::TeamNumber));
 }
 
 std::vector<int> SquadList::teamPlayers(int teamId) {

@@ -63,7 +63,7 @@ TEST(CliPavilionSquad, ImportsThePavilionThenTheSquadIntoAFreshDatabase) {
 
     DbConnection connection(db);
     ASSERT_TRUE(connection.open());
-    EXPECT_EQ(SettingsStore(connection).text(QStringLiteral("TeamNumber")), QStringLiteral("4711"));
+    EXPECT_EQ(SettingsStore(connection).integer(SettingsKeys::TeamNumber), 4711);
     EXPECT_EQ(number(connection, QStringLiteral("select count(*) from LRTeam where TM_ID = 4711")),
               1);
     EXPECT_EQ(number(connection,

@@ -349,15 +349,15 @@ TEST_F(ImportPipelineTest, AFailedWriterLeavesNothingBehind) {
     EXPECT_EQ(prompts.texts, QStringList{ImportMessages::ImportProblem() +
                                          QStringLiteral("no such table: LRGrounds")});
 
-    // The squad writer's failure shows no message of its own; the result still comes back.
+    // A squad writer that fails without a text of its own is still reported, with its result.
     prompts.clear();
     FakeSquadImporter squad;
     pipeline.SetImporter(squad);
     load("squad/squad-details.html", ikSquad);
     const ImportOutcome outcome = run();
     EXPECT_FALSE(outcome.imported);
-    EXPECT_TRUE(prompts.texts.isEmpty());
-    EXPECT_EQ(outcome.silentResult, ResultCode::UpdateFailed);
+    EXPECT_EQ(prompts.texts, QStringList{ImportMessages::ImportProblem() +
+                                         QStringLiteral("(the page was not stored, result 71)")});
 }
 
 TEST_F(ImportPipelineTest, AnImporterOfAnotherClassCannotStandInForAKindWithOptions) {

@@ -195,18 +195,18 @@ TEST_F(PavilionImportTest, ARefusedOrUnstorablePageChangesNothing) {
         const char* from;
         const char* to;
         QStringList messages;
-        int silentResult;
     };
     const Case cases[] = {
         {"another team's pavilion",
          "<div id=\"logo\"></div>",
          "<p><a href=\"challenge.asp?teamID=4712\">Challenge Team</a></p>",
          {ImportMessages::ImportProblem() +
-          QStringLiteral("You are trying to import another managers pavilion")},
-         0},
-        // The writer cannot turn an ID without digits into a number: it fails without a
-        // message of the window's own, after having set the team number.
-        {"a ground link without an ID", "groundID=4711", "groundID=", {}, ResultCode::CannotOpen},
+          QStringLiteral("You are trying to import another managers pavilion")}},
+        // The writer cannot turn an ID without digits into a number: it says so, and the team
+        // number it would have set is taken back with the rest.
+        {"a ground link without an ID", "groundID=4711", "groundID=",
+         {ImportMessages::ImportProblem() +
+          QStringLiteral("Invalid Import Data (the ground ID is not a number)")}},
     };
     const QString own = page("pavilion/own-pavilion.html");
     for (const Case& c : cases) {
@@ -216,7 +216,6 @@ TEST_F(PavilionImportTest, ARefusedOrUnstorablePageChangesNothing) {
         prompts.clear();
         const ImportOutcome outcome = importText(text, Wednesday);
         EXPECT_FALSE(outcome.imported) << c.what;
-        EXPECT_EQ(outcome.silentResult, c.silentResult) << c.what;
         EXPECT_EQ(prompts.texts, c.messages) << c.what;
         EXPECT_EQ(DatabaseDump::Dump(data.connection()), before) << c.what;
         EXPECT_EQ(data.setting(QStringLiteral("TeamNumber")), QString()) << c.what;

@@ -237,27 +237,23 @@ TEST_F(SquadImportTest, ARefusedOrFailedImportChangesNothing) {
         const char* what;
         QString text;
         QStringList messages;
-        int silentResult;
     };
     const QString problem = ImportMessages::ImportProblem();
     const Case cases[] = {
         {"a page cut off in the middle of a player", page("squad/cut-off.html"),
-         QStringList{problem + QStringLiteral("Invalid Import Data (No Player Leadership Found)")},
-         0},
+         QStringList{problem + QStringLiteral("Invalid Import Data (No Player Leadership Found)")}},
         {"a squad page without a player link", page("squad/no-players.html"),
-         QStringList{problem + ImportMessages::InvalidImportData()}, 0},
+         QStringList{problem + ImportMessages::InvalidImportData()}},
         {"a player ID that is not a number",
          withLast(page("squad/week-2.html"), "playerID=334455", "playerID=x"),
-         QStringList{problem + QStringLiteral("Invalid Import Data (Player ID is not a number)")},
-         0},
+         QStringList{problem + QStringLiteral("Invalid Import Data (Player ID is not a number)")}},
         {"a pavilion of another team", page("pavilion/other-team.html"),
          QStringList{problem +
-                     QStringLiteral("You are trying to import another managers pavilion")},
-         0},
+                     QStringLiteral("You are trying to import another managers pavilion")}},
         // The training row of the last player cannot be written: the players stored before it
-        // are taken back with it, and the squad writer says nothing of its own.
-        {"a training row that cannot be written", page("squad/week-2.html"), QStringList{},
-         ResultCode::InsertFailed},
+        // are taken back with it, and the message says what the database refused.
+        {"a training row that cannot be written", page("squad/week-2.html"),
+         QStringList{problem + QStringLiteral("(the page was not stored: refused)")}},
     };
     data.connection().exec(QStringLiteral(
         "create trigger refuse_row before insert on LRPlayerTraining when NEW.PTN_PlayerID = "
@@ -267,7 +263,6 @@ TEST_F(SquadImportTest, ARefusedOrFailedImportChangesNothing) {
         prompts.clear();
         const ImportOutcome outcome = importText(c.text, NextWednesday);
         EXPECT_FALSE(outcome.imported) << c.what;
-        EXPECT_EQ(outcome.silentResult, c.silentResult) << c.what;
         EXPECT_EQ(prompts.texts, c.messages) << c.what;
         EXPECT_EQ(DatabaseDump::Dump(data.connection()), before) << c.what;
     }

@@ -268,7 +268,7 @@ TEST_F(DatabaseSchemaTest, TrainingQuestionIsAskedOncePerFile) {
     ASSERT_EQ(prompts.requests.size(), 1);
     EXPECT_EQ(prompts.requests.first().kind, PromptKind::Confirmation);
     EXPECT_EQ(prompts.requests.first().buttons, PromptButtons::YesNo);
-    EXPECT_EQ(settings.text(QStringLiteral("UpdateTraining")), QStringLiteral("1"));
+    EXPECT_EQ(settings.text(SettingsKeys::UpdateTraining), QStringLiteral("1"));
     ASSERT_EQ(create(), ResultCode::Ok);
     EXPECT_EQ(prompts.count(TrainingQuestion), 1);
 }
@@ -305,7 +305,7 @@ TEST_F(DatabaseSchemaTest, TrainingAnswerDecidesWhetherLaterKindsAreRefreshed) {
         EXPECT_DOUBLE_EQ(weeks(kind), 50.0) << kind;
     for (int kind = 9; kind <= 16; ++kind)
         EXPECT_DOUBLE_EQ(weeks(kind), latest[kind - 9]) << kind;
-    EXPECT_EQ(settings.text(QStringLiteral("UpdateTraining")), QStringLiteral("1"));
+    EXPECT_EQ(settings.text(SettingsKeys::UpdateTraining), QStringLiteral("1"));
 }
 
 TEST_F(DatabaseSchemaTest, UndatedTrainingRowsAreDeletedAtTheNextStart) {

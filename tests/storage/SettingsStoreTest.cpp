@@ -56,8 +56,27 @@ TEST_F(SettingsStoreTest, TolerantReading) {
     for (const Case& c : cases)
         EXPECT_EQ(SettingsStore::toBoolean(QString::fromLatin1(c.text), c.fallback), c.expected) << c.text;
     store.SetSetting(QStringLiteral("SkinID"), QStringLiteral("x3"));
-    EXPECT_EQ(store.integer(QStringLiteral("SkinID"), 1), 1);
-    EXPECT_EQ(store.integer(QStringLiteral("Absent"), 816), 816);
+    EXPECT_EQ(store.integer(SettingsKeys::SkinID), 1);
+    EXPECT_EQ(store.integer(SettingsKeys::App_Width), 816);
+    EXPECT_EQ(store.number(SettingsKeys::SkinID), std::nullopt);
+}
+
+TEST_F(SettingsStoreTest, ReadsByKeyWithTheTableDefaults) {
+    // Absent keys give the table's default in the key's form.
+    EXPECT_TRUE(store.boolean(SettingsKeys::ImportDataChanged));
+    EXPECT_TRUE(store.boolean(SettingsKeys::Sort_Dir));
+    EXPECT_EQ(store.integer(SettingsKeys::Secondary_perc), 20);
+    EXPECT_EQ(store.text(SettingsKeys::Marker1_Name), QStringLiteral("Train this first"));
+    // Writers store the key's form, and readers take it back.
+    EXPECT_EQ(store.setBoolean(SettingsKeys::ImportDataChanged, false), ResultCode::Ok);
+    EXPECT_EQ(store.setInteger(SettingsKeys::TeamNumber, 4321), ResultCode::Ok);
+    EXPECT_EQ(store.setText(SettingsKeys::PasteID, QStringLiteral("1")), ResultCode::Ok);
+    QString raw;
+    store.GetSetting(QStringLiteral("ImportDataChanged"), raw);
+    EXPECT_EQ(raw, QStringLiteral("0"));
+    EXPECT_FALSE(store.boolean(SettingsKeys::ImportDataChanged));
+    EXPECT_EQ(store.integer(SettingsKeys::TeamNumber), 4321);
+    EXPECT_EQ(store.text(SettingsKeys::PasteID), QStringLiteral("1"));
 }
 
 TEST(SettingsStoreNoTable, ReadBeforeTablesExistThrows) {
@@ -65,5 +84,11 @@ TEST(SettingsStoreNoTable, ReadBeforeTablesExistThrows) {
     SettingsStore store(db.connection());
     QString value;
     EXPECT_THROW(store.GetSetting(QStringLiteral("SkinID"), value), DbError);
-    EXPECT_EQ(store.integer(QStringLiteral("SkinID"), 1), 1);
+    // A read that fails is an error, never the default: team 0 or season 0 would be stored.
+    EXPECT_THROW(store.integer(SettingsKeys::TeamNumber), DbError);
+    EXPECT_THROW(store.text(SettingsKeys::PasteID), DbError);
+    EXPECT_THROW(store.boolean(SettingsKeys::LoadAll), DbError);
+    // A failed write says why.
+    EXPECT_EQ(store.setInteger(SettingsKeys::TeamNumber, 1), ResultCode::InsertFailed);
+    EXPECT_TRUE(store.lastError().contains(QStringLiteral("LRRegistry"))) << store.lastError().toStdString();
 }

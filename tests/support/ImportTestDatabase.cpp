@@ -41,7 +41,9 @@ void ImportTestDatabase::setSetting(const QString& key, const QString& value) {
 }
 
 QString ImportTestDatabase::setting(const QString& key) {
-    return m_settings.text(key);
+    QString value;
+    m_settings.GetSetting(key, value);
+    return value;
 }
 
 void ImportTestDatabase::addPlayer(int player, int team) {

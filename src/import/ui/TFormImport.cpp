@@ -169,7 +169,7 @@ void TFormImport::Reset() {
     m_memo->clear();
     m_browser->clear();
     m_browser->MarkText({});
-    SetSourceAction(m_settings.text(QStringLiteral("PasteID")) == QLatin1String("1")
+    SetSourceAction(m_settings.text(SettingsKeys::PasteID) == QLatin1String("1")
                         ? SourceAction::CopyFromIE
                         : SourceAction::Paste);
     m_pasteButton->hide();
@@ -257,7 +257,7 @@ void TFormImport::bsSkinButtonOKClick() {
     if (!outcome.imported)
         return;
     const bool again = m_prompts.confirm(ImportMessages::ImportAgain());
-    m_settings.SetSetting(QStringLiteral("PasteID"), m_sourceAction == SourceAction::CopyFromIE
+    m_settings.setText(SettingsKeys::PasteID, m_sourceAction == SourceAction::CopyFromIE
                                                          ? QStringLiteral("1")
                                                          : QStringLiteral("0"));
     if (again) {

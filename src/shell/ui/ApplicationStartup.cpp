@@ -36,8 +36,8 @@ void ApplicationStartup::applyStoredTheme() {
         DbConnection connection(m_paths.databaseFile());
         if (connection.open()) {
             SettingsStore settings(connection);
-            skinId = settings.integer(QStringLiteral("SkinID"), 1);
-            customSkin = settings.text(QStringLiteral("CustomSkin"));
+            skinId = settings.integer(SettingsKeys::SkinID);
+            customSkin = settings.text(SettingsKeys::CustomSkin);
         }
     }
     SkinManager::ApplySkin(skinId, customSkin);

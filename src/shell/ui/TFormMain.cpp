@@ -11,6 +11,7 @@
 #include "shell/ui/TFormSplashScreen.h"
 #include "views/ui/TeamSummaryPanel.h"
 #include "import/ImportActionRules.h"
+#include "import/ImportMessages.h"
 #include "import/ui/TFormImport.h"
 #include "model/TeamSummary.h"
 #include "storage/DbError.h"
@@ -41,8 +42,6 @@ const char* const PageCaptions[TFormMain::PageCount] = {
 const char* const OrdersKinds[TFormMain::OrdersPlannerCount] = {"OD", "FC", "Friendly",
                                                                 "RV20", "Cup", "FC Friendly"};
 
-const QString SeasonWarning = QStringLiteral(
-    "No Season Number Found.\r\nGo To Settings and change the Season Number to the correct value");
 
 // Colours are stored as 0x00BBGGRR.
 QColor fromStoredColor(int value) {
@@ -375,7 +374,7 @@ void TFormMain::warnMissingSeason() {
     if (m_starting && m_seasonWarned)
         return;
     m_seasonWarned = true;
-    m_prompts.error(SeasonWarning);
+    m_prompts.error(ImportMessages::NoSeasonNumber());
 }
 
 void TFormMain::ApplySkin(int skinId) {
@@ -412,10 +411,10 @@ void TFormMain::PrepareMainWindow(TFormSplashScreen* splash) {
 
 void TFormMain::loadCurrentTeam() {
     setWindowTitle(QStringLiteral("Longroom - No Team Data"));
-    m_seasonNumber = m_settings.integer(QStringLiteral("SeasonNumber"), 0);
+    m_seasonNumber = m_settings.integer(SettingsKeys::SeasonNumber);
     if (m_seasonNumber == 0)
         warnMissingSeason();
-    m_teamNumber = m_settings.integer(QStringLiteral("TeamNumber"), 0);
+    m_teamNumber = m_settings.integer(SettingsKeys::TeamNumber);
     m_values.TeamNumber = m_teamNumber;
     m_db.DiagnosticMode = isDiagnosticTeam(m_teamNumber);
     action(QStringLiteral("ActionTest1"))->setVisible(m_db.DiagnosticMode);
@@ -629,16 +628,16 @@ void TFormMain::closeEvent(QCloseEvent* event) {
 void TFormMain::storeOnClose() {
     try {
         if (m_values.PlayerSort) {
-            m_settings.setInteger(QStringLiteral("Sort_Col"), m_values.Sort_Col);
-            m_settings.setBoolean(QStringLiteral("Sort_Dir"), m_values.Sort_Dir);
+            m_settings.setInteger(SettingsKeys::Sort_Col, m_values.Sort_Col);
+            m_settings.setBoolean(SettingsKeys::Sort_Dir, m_values.Sort_Dir);
         }
         if (m_values.AppSize) {
-            m_settings.setInteger(QStringLiteral("App_Width"), width());
-            m_settings.setInteger(QStringLiteral("App_Height"), height());
+            m_settings.setInteger(SettingsKeys::App_Width, width());
+            m_settings.setInteger(SettingsKeys::App_Height, height());
         }
         if (m_values.AppPosition == 5) {
-            m_settings.setInteger(QStringLiteral("AppPositionLeft"), x());
-            m_settings.setInteger(QStringLiteral("AppPositionTop"), y());
+            m_settings.setInteger(SettingsKeys::AppPositionLeft, x());
+            m_settings.setInteger(SettingsKeys::AppPositionTop, y());
         }
     } catch (const DbError&) {
         // Closing never fails for want of a setting.
@@ -664,7 +663,7 @@ void TFormMain::openSettings() {
         return;
     }
     if (dialog->themeTried()) {
-        m_values.CustomSkin = m_settings.text(QStringLiteral("CustomSkin"));
-        ApplySkin(m_settings.integer(QStringLiteral("SkinID"), 1));
+        m_values.CustomSkin = m_settings.text(SettingsKeys::CustomSkin);
+        ApplySkin(m_settings.integer(SettingsKeys::SkinID));
     }
 }

@@ -110,7 +110,7 @@ void TFormPlayerSelect::sortBy(int column) {
         m_ascending = true;
     }
     const bool surnameFirst =
-        m_settings.integer(SettingsKeys::name(SettingsKeys::Sort_Player), 0) == 1;
+        m_settings.integer(SettingsKeys::Sort_Player) == 1;
     BiddingPlayerList::sort(m_players, BiddingPlayerList::Column(column), m_ascending,
                             surnameFirst);
     fillList();

@@ -315,9 +315,8 @@ void TFrameWages::setUp() {
 void TFrameWages::reloadWeeksLeft() {
     int weeks = 0;
     try {
-        m_secondaryPercent = m_settings.integer(SettingsKeys::name(SettingsKeys::Secondary_perc),
-                                                SkillWages::DefaultSecondaryPercent);
-        const int season = m_settings.integer(SettingsKeys::name(SettingsKeys::SeasonNumber), 0);
+        m_secondaryPercent = m_settings.integer(SettingsKeys::Secondary_perc);
+        const int season = m_settings.integer(SettingsKeys::SeasonNumber);
         weeks = TrainingPrediction::weeksLeftInSeason(m_db, season, m_clock.now());
     } catch (const DbError&) {
         // Without readable settings or season starts the page works with no weeks left.

@@ -129,8 +129,12 @@ TEST_F(StartupTest, SecondStartAsksNothingAndKeepsTheData) {
     ASSERT_TRUE(window);
     EXPECT_EQ(prompts.count(TrainingQuestion), 0);
     EXPECT_EQ(prompts.count(SeasonWarning), 0);
-    EXPECT_EQ(window->settings().text(QStringLiteral("Sort_Dir")), QStringLiteral("0"));
-    EXPECT_EQ(window->settings().text(QStringLiteral("Sort_Col")), QStringLiteral("4"));
+    QString sortDir;
+    QString sortCol;
+    window->settings().GetSetting(QStringLiteral("Sort_Dir"), sortDir);
+    window->settings().GetSetting(QStringLiteral("Sort_Col"), sortCol);
+    EXPECT_EQ(sortDir, QStringLiteral("0"));
+    EXPECT_EQ(sortCol, QStringLiteral("4"));
     EXPECT_EQ(window->sortColumn(), 4);
     EXPECT_FALSE(window->sortAscending());
 }
