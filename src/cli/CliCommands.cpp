@@ -85,13 +85,23 @@ Parsed parse(const QStringList& args) {
 }
 
 // Opens the database file named by --db; a file that is not a database is refused untouched.
-bool openDatabase(DbConnection& connection, const QString& path) {
+// Only init may make a new file: for the other commands a missing file is most likely a
+// mistyped path, and an empty database made there would only hide the mistake.
+bool openDatabase(DbConnection& connection, const QString& path, bool mayCreate) {
     if (path.isEmpty()) {
         print(stderr, QStringLiteral("error: --db PATH is required"));
         return false;
     }
+    if (!mayCreate && !QFileInfo::exists(path)) {
+        print(stderr, QStringLiteral("error: there is no database at %1. Check the path; to start "
+                                     "a new database there, run: longroom-cli init --db %1")
+                          .arg(path));
+        return false;
+    }
     connection.setPath(path);
-    if (!connection.open()) {
+    const auto mode =
+        mayCreate ? DbConnection::OpenMode::CreateIfMissing : DbConnection::OpenMode::ExistingOnly;
+    if (!connection.open(mode)) {
         print(stderr, QStringLiteral("error: cannot open the database %1: %2")
                           .arg(path, connection.lastError()));
         return false;
@@ -101,7 +111,7 @@ bool openDatabase(DbConnection& connection, const QString& path) {
 
 int runInit(const Parsed& parsed) {
     DbConnection connection;
-    if (!openDatabase(connection, parsed.db))
+    if (!openDatabase(connection, parsed.db, true))
         return 1;
     ConsolePrompts prompts(parsed.updateTraining);
     TLRDB db(connection, prompts);
@@ -121,7 +131,7 @@ int runSet(const Parsed& parsed) {
         return 2;
     }
     DbConnection connection;
-    if (!openDatabase(connection, parsed.db))
+    if (!openDatabase(connection, parsed.db, false))
         return 1;
     SettingsStore settings(connection);
     const int rc = settings.SetSetting(parsed.positional.at(0), parsed.positional.at(1));
@@ -138,7 +148,7 @@ int runGet(const Parsed& parsed) {
         return 2;
     }
     DbConnection connection;
-    if (!openDatabase(connection, parsed.db))
+    if (!openDatabase(connection, parsed.db, false))
         return 1;
     SettingsStore settings(connection);
     QString value;
@@ -211,7 +221,7 @@ int runImport(const Parsed& parsed) {
         clock = &fixedClock;
     }
     DbConnection connection;
-    if (!openDatabase(connection, parsed.db))
+    if (!openDatabase(connection, parsed.db, false))
         return 1;
     ConsolePrompts prompts(parsed.yes);
     TLRDB db(connection, prompts);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace {
 QString existingDbFolder(const QString& dir) {
@@ -47,6 +48,22 @@ AppPaths AppPaths::resolve(const QStringList& arguments) {
 QString AppPaths::dbFolder() const {
     const QString existing = existingDbFolder(m_dataDir);
     return existing.isEmpty() ? QDir(m_dataDir).filePath(QStringLiteral("db")) : existing;
+}
+
+QString AppPaths::unwritableFolder() const {
+    QString folder = QDir(dbFolder()).absolutePath();
+    while (!QFileInfo::exists(folder)) {
+        const QString parent = QFileInfo(folder).absolutePath();
+        if (parent == folder)
+            return {};
+        folder = parent;
+    }
+    if (!QFileInfo(folder).isDir())
+        return {};
+    // Making a file is the question SQLite will ask (for its journal); permission bits alone do
+    // not answer it (an administrator, a read-only mount, access control lists).
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("write-check-XXXXXX")));
+    return probe.open() ? QString() : folder;
 }
 
 QString AppPaths::databaseFile() const {

@@ -28,6 +28,10 @@ public:
     QString databaseFile() const;
     // Creates the data folder and the database folder when missing; false when that fails.
     bool ensureDbFolder() const;
+    // The folder that keeps the database from being kept: the database folder when it exists
+    // and no file can be made in it, else its nearest existing parent folder when that one
+    // refuses a new folder. Empty when neither is so.
+    QString unwritableFolder() const;
 
 private:
     QString m_programDir;

@@ -5,17 +5,32 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace TeamLogo {
 
-QString find(const QString& folder) {
+namespace {
+const QString BaseName = QStringLiteral("TeamLogo");
+} // namespace
+
+QStringList findAll(const QString& folder) {
     const QDir dir(folder);
+    const QStringList entries =
+        dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    QStringList found;
     for (const char* extension : Vocabulary::LogoExtensions) {
-        const QString path = dir.filePath(QStringLiteral("TeamLogo.") + QLatin1String(extension));
-        if (QFileInfo::exists(path))
-            return path;
+        const QString wanted = BaseName + QLatin1Char('.') + QLatin1String(extension);
+        for (const QString& entry : entries) {
+            if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
+                found << dir.filePath(entry);
+        }
     }
-    return {};
+    return found;
+}
+
+QString find(const QString& folder) {
+    const QStringList all = findAll(folder);
+    return all.isEmpty() ? QString() : all.first();
 }
 
 bool needsScaling(const QSize& picture) {
@@ -27,15 +42,25 @@ QString replace(const QString& folder, const QString& chosenFile) {
     if (!source.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = source.readAll();
+    source.close();
     const QString suffix = QFileInfo(chosenFile).suffix();
-    const QString target = QDir(folder).filePath(
-        suffix.isEmpty() ? QStringLiteral("TeamLogo") : QStringLiteral("TeamLogo.") + suffix);
-    const QString old = find(folder);
-    if (!old.isEmpty() && QFileInfo(old).absoluteFilePath() != QFileInfo(chosenFile).absoluteFilePath())
-        QFile::remove(old);
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
+    const QString name = suffix.isEmpty() ? BaseName : BaseName + QLatin1Char('.') + suffix;
+    const QString target = QDir(folder).filePath(name);
+
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
         return {};
+
+    // The new picture is in place; the others would be found before it or left behind. On a
+    // file system that ignores case, an old "TeamLogo.JPG" may be the new file itself: only
+    // names listed apart from the new one are other files.
+    const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    if (!entries.contains(name))
+        return target;
+    for (const QString& old : findAll(folder)) {
+        if (QFileInfo(old).fileName() != name)
+            QFile::remove(old);
+    }
     return target;
 }
 

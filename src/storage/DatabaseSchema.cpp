@@ -12,7 +12,10 @@
 #include "storage/SeedData.h"
 #include "storage/TLRDB.h"
 
+#include <QDir>
+
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -74,33 +77,96 @@ DatabaseSchema::DatabaseSchema(TLRDB& db, SettingsStore& settings, Prompts& prom
 int DatabaseSchema::CreateDatabase(const Progress& progress) {
     m_done = false;
     m_updateTraining = false;
+    m_questionAnswered = false;
+    m_questionAsked = false;
+    m_inTransaction = false;
+    m_heldReports.clear();
     // The table steps share one transaction, so that a new file costs one write to disk instead
     // of one per statement; it is committed before the seeds even when a table step fails, as
     // the tables made before the failure are kept. The seeds have a transaction of their own
     // that a failing seed, or a database error leaving this function, rolls back.
     std::optional<DbTransaction> tables;
     std::optional<DbTransaction> seeding;
+    // Ends the open transaction (a failed seeding rolls back), then shows what was held back.
+    const auto endTransaction = [&] {
+        if (tables) {
+            tables->commit();
+            tables.reset();
+        }
+        seeding.reset();
+        m_inTransaction = false;
+        showHeldReports();
+    };
     int step = 0;
     while (!m_done) {
         ++step;
-        if (step == FirstTableStep)
+        if (step == FirstTableStep) {
+            if (isOtherProgramsDatabase()) {
+                m_prompts.error(otherProgramsDatabaseText(m_db.connection().path()));
+                return ResultCode::CannotOpen;
+            }
             tables.emplace(m_db.connection());
+            m_inTransaction = true;
+        }
         if (step == FirstSeedStep) {
-            tables->commit();
+            endTransaction();
+            // Asked with no transaction open: the question may wait as long as the user likes
+            // without holding the database from other writers.
+            askTrainingQuestion();
             seeding.emplace(m_db.connection());
+            m_inTransaction = true;
         }
         const int rc = RunStep(step);
         if (progress)
             progress(step);
         if (rc != ResultCode::Ok) {
-            if (tables)
-                tables->commit();
+            endTransaction();
             return rc;
         }
     }
     if (seeding)
         seeding->commit();
+    m_inTransaction = false;
+    showHeldReports();
     return ResultCode::Ok;
+}
+
+bool DatabaseSchema::isOtherProgramsDatabase() {
+    DbStatement query(m_db.connection(),
+                      QStringLiteral("select name from sqlite_master where type = 'table' and "
+                                     "name not like 'sqlite\\_%' escape '\\'"));
+    bool anyTable = false;
+    while (query.step()) {
+        anyTable = true;
+        const QString name = query.text(0);
+        // Table names are compared as SQLite compares them, without regard to case.
+        for (const SchemaTable& table : SchemaTables::all()) {
+            if (name.compare(QLatin1String(table.name), Qt::CaseInsensitive) == 0)
+                return false;
+        }
+    }
+    return anyTable;
+}
+
+QString DatabaseSchema::otherProgramsDatabaseText(const QString& path) {
+    return QStringLiteral("The file \"%1\" is another program's database: none of its tables "
+                          "belong to Longroom, so it has been left as it is.\r\nMove it elsewhere "
+                          "to start a new database in its place, or use your Longroom database "
+                          "file instead.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+void DatabaseSchema::report(const QString& text) {
+    if (m_inTransaction)
+        m_heldReports << text;
+    else
+        m_prompts.error(text);
+}
+
+void DatabaseSchema::showHeldReports() {
+    const QStringList held = std::exchange(m_heldReports, {});
+    for (const QString& text : held)
+        m_prompts.error(text);
 }
 
 int DatabaseSchema::RunStep(int step) {
@@ -108,7 +174,7 @@ int DatabaseSchema::RunStep(int step) {
         return seedCountry(step - FirstCountryStep);
     if (step >= FirstTrainingKindStep && step <= LastTrainingKindStep) {
         if (step == FirstTrainingKindStep)
-            askTrainingQuestion();
+            storeTrainingQuestionAsked();
         return seedTrainingKind(step - FirstTrainingKindStep);
     }
     switch (step) {
@@ -190,7 +256,7 @@ int DatabaseSchema::RunStep(int step) {
         return rc;
     }
     default:
-        m_prompts.error(QStringLiteral("Statement Overflow in CreateDatabase"));
+        report(QStringLiteral("Statement Overflow in CreateDatabase"));
         return ResultCode::StepOverflow;
     }
 }
@@ -238,7 +304,7 @@ int DatabaseSchema::runColumnUpgrade(const ColumnUpgrade& upgrade, bool reportAl
                               QStringLiteral("  ADD ") + QLatin1String(column.name) +
                               QLatin1Char(' ') + QLatin1String(column.type) + QStringLiteral(" ; ");
         if (!connection.tryExec(alter) && reportAlterFailure)
-            m_prompts.error(connection.lastError());
+            report(connection.lastError());
     }
     connection.tryExec(QLatin1String(upgrade.update));
     return ResultCode::Ok;
@@ -339,13 +405,22 @@ int DatabaseSchema::seedRegion() {
 
 // Asked once per database file: the setting remembers that it was asked, whatever the answer.
 void DatabaseSchema::askTrainingQuestion() {
+    m_questionAnswered = true;
+    m_questionAsked = false;
+    m_updateTraining = false;
     const QString asked = m_settings.text(SettingsKeys::UpdateTraining);
-    if (!asked.isEmpty() && asked != QLatin1String("0")) {
-        m_updateTraining = false;
+    if (!asked.isEmpty() && asked != QLatin1String("0"))
         return;
-    }
     m_updateTraining = m_prompts.confirm(TrainingQuestion, PromptButtons::YesNo);
-    m_settings.setText(SettingsKeys::UpdateTraining, QStringLiteral("1"));
+    m_questionAsked = true;
+}
+
+// Written with the seeds, so that it commits with them or not at all.
+void DatabaseSchema::storeTrainingQuestionAsked() {
+    if (!m_questionAnswered)
+        askTrainingQuestion(); // the step run on its own
+    if (m_questionAsked)
+        m_settings.setText(SettingsKeys::UpdateTraining, QStringLiteral("1"));
 }
 
 // Only the result of the last age counts.

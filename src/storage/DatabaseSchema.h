@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <span>
@@ -24,7 +25,17 @@ public:
 
     // Runs the numbered steps; 0 when all ran, else the code of the step that failed. A failing
     // seed rolls every seed of this run back; tables created and upgraded before it stay.
+    // Nothing waits for the user while a transaction is open: the training question is asked
+    // between the table steps and the seeds, and its answer is stored with the seeds, so it is
+    // asked again at the next start when they do not commit. A file of another program is
+    // refused with a message before anything is written (result 4).
     int CreateDatabase(const Progress& progress = {});
+
+    // Whether the open file holds tables and none of them is one of the program's: another
+    // program's database, chosen by mistake.
+    bool isOtherProgramsDatabase();
+    // What the user is told about such a file.
+    static QString otherProgramsDatabaseText(const QString& path);
 
     // One numbered step of CreateDatabase. A number past StepCount is an internal error: it
     // reports "Statement Overflow in CreateDatabase" and gives 17.
@@ -69,6 +80,10 @@ private:
     int seedPitchPlans();
     int seedRegion();
     void askTrainingQuestion();
+    void storeTrainingQuestionAsked();
+    // Error boxes of the steps: held back while a transaction is open and shown after it ends.
+    void report(const QString& text);
+    void showHeldReports();
     int seedTrainingKind(int kind);
     int seedSeasonStarts();
 
@@ -79,5 +94,9 @@ private:
     QString m_statement;           // built by the first step of a table's pair
     bool m_wasOpen = false;        // the connection was open when the steps began
     bool m_updateTraining = false; // the user agreed to refresh the later training kinds
+    bool m_questionAnswered = false; // the training question was settled in this run
+    bool m_questionAsked = false;  // ... by asking it, so that the setting is to be stored
+    bool m_inTransaction = false;
+    QStringList m_heldReports;
     bool m_done = false;           // the last step ran
 };

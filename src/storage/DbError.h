@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <sqlite3.h>
 #include <stdexcept>
 
 // A failing prepare or step of SQLite, carrying its error code and message. Operations do not
@@ -12,6 +13,13 @@ public:
 
     int code() const { return m_code; }
     QString message() const { return m_message; }
+    // Another connection held the database longer than the busy timeout (SQLITE_BUSY or
+    // SQLITE_LOCKED, extended codes included).
+    bool isBusy() const { return isBusyCode(m_code); }
+    static bool isBusyCode(int code) {
+        const int primary = code & 0xff;
+        return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    }
 
 private:
     int m_code;

@@ -5,30 +5,35 @@
 
 #include <sqlite3.h>
 
-namespace {
-// The error of a failed prepare or step, also kept by the connection for callers that report
-// the failure as a result code.
-DbError lastError(DbConnection& connection, int rc) {
-    sqlite3* db = connection.handle();
-    const QString message =
-        db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
-    connection.setLastError(message);
-    return DbError(rc, message);
-}
-} // namespace
-
-DbStatement::DbStatement(DbConnection& connection, const QString& sql) : m_connection(connection) {
+DbStatement::DbStatement(DbConnection& connection, const QString& sql) : m_connection(&connection) {
     if (!connection.isOpen())
         throw DbError(SQLITE_MISUSE, QStringLiteral("The database is not open"));
     const QByteArray text = sql.toUtf8();
     const int rc = sqlite3_prepare_v2(connection.handle(), text.constData(), int(text.size()),
                                       &m_stmt, nullptr);
-    if (rc != SQLITE_OK)
-        throw lastError(connection, rc);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(m_stmt);
+        throw connection.error(rc);
+    }
+    connection.attach(this);
 }
 
 DbStatement::~DbStatement() {
+    if (m_connection)
+        m_connection->detach(this);
     sqlite3_finalize(m_stmt);
+}
+
+void DbStatement::finishOnClose() {
+    sqlite3_finalize(m_stmt);
+    m_stmt = nullptr;
+    m_connection = nullptr;
+}
+
+void DbStatement::ensureUsable() const {
+    if (!m_connection)
+        throw DbError(SQLITE_MISUSE,
+                      QStringLiteral("The database was closed while a statement on it was in use"));
 }
 
 DbStatement& DbStatement::bind(int index, const QString& value) {
@@ -53,20 +58,21 @@ DbStatement& DbStatement::bindNull(int index) {
 }
 
 bool DbStatement::step() {
+    ensureUsable();
     if (!m_stmt)
-        return false;
+        return false; // text without a statement (blank or a comment)
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    throw lastError(m_connection, rc);
+    throw m_connection->error(rc);
 }
 
 int DbStatement::execute() {
     while (step()) {
     }
-    return m_connection.changes();
+    return m_connection->changes();
 }
 
 void DbStatement::reset() {

@@ -9,6 +9,9 @@ class DbConnection;
 
 // A prepared statement with bound parameters. Values from outside (pages, the user, settings)
 // are always bound, never pasted into the statement text.
+//
+// The statement owns its SQLite handle. When its connection is closed first, the connection
+// has it finish the handle; stepping it after that is an error.
 class DbStatement {
 public:
     DbStatement(DbConnection& connection, const QString& sql);
@@ -44,7 +47,12 @@ public:
     double real(const QString& column) const;
 
 private:
-    DbConnection& m_connection;
+    friend class DbConnection;
+    // Called by the connection as it closes: the handle is finished here, once.
+    void finishOnClose();
+    void ensureUsable() const;
+
+    DbConnection* m_connection; // null once the connection was closed
     sqlite3_stmt* m_stmt = nullptr;
     mutable QHash<QString, int> m_columns;
 };

@@ -73,3 +73,51 @@ TEST(CliInitSetGet, UsageErrors) {
     EXPECT_EQ(cli({QStringLiteral("set"), QStringLiteral("--db"), QStringLiteral("x.db3"),
                    QStringLiteral("OnlyAKey")}).exitCode, 2);
 }
+
+// A mistyped path must not leave an empty database behind: only init makes one.
+TEST(CliInitSetGet, OnlyInitMakesADatabaseFile) {
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("Longrom.db3"));
+    const QStringList commands[] = {
+        {QStringLiteral("get"), QStringLiteral("--db"), db, QStringLiteral("SeasonNumber")},
+        {QStringLiteral("set"), QStringLiteral("--db"), db, QStringLiteral("SeasonNumber"),
+         QStringLiteral("41")},
+        {QStringLiteral("import"), QStringLiteral("--db"), db,
+         dir.filePath(QStringLiteral("page.html"))},
+    };
+    for (const QStringList& arguments : commands) {
+        SCOPED_TRACE(arguments.first().toStdString());
+        const CliRun run = cli(arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(db)) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("longroom-cli init --db"))) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(db));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    }
+    EXPECT_EQ(cli({QStringLiteral("init"), QStringLiteral("--db"), db}).exitCode, 0);
+    EXPECT_TRUE(QFile::exists(db));
+    EXPECT_EQ(cli({QStringLiteral("set"), QStringLiteral("--db"), db, QStringLiteral("SeasonNumber"),
+                   QStringLiteral("41")}).exitCode, 0);
+}
+
+TEST(CliInitSetGet, InitRefusesAnotherProgramsDatabase) {
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("accounts.db"));
+    {
+        DbConnection connection(db);
+        ASSERT_TRUE(connection.open());
+        connection.exec(QStringLiteral("CREATE TABLE Invoices (Id integer, Total real); "
+                                       "insert into Invoices values (7, 120.5)"));
+    }
+    QFile file(db);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    const CliRun run = cli({QStringLiteral("init"), QStringLiteral("--db"), db});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("another program's database"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(db)) << run.err.toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}

@@ -6,6 +6,7 @@
 #include "storage/DbError.h"
 #include "storage/ResultCode.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -376,4 +377,118 @@ TEST(DatabaseSchemaFile, FileThatIsNotADatabaseIsLeftUntouched) {
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     EXPECT_EQ(in.readAll(), bytes);
     EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
+}
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile in(path);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+// A write by another program on its own connection, as it happens while a question is on
+// screen; false when the database stayed locked.
+bool otherProgramWrites(const QString& path) {
+    DbConnection other(path);
+    other.setBusyTimeout(200);
+    if (!other.open())
+        return false;
+    return other.tryExec(QStringLiteral("CREATE TABLE IF NOT EXISTS OtherNotes (N text); "
+                                        "insert into OtherNotes values ('written')"));
+}
+
+} // namespace
+
+TEST_F(DatabaseSchemaTest, FilesOfOtherProgramsAreRefusedUntouched) {
+    struct Case {
+        const char* name;
+        const char* tables; // what the file holds before CreateDatabase
+        bool refused;
+    };
+    const Case cases[] = {
+        {"another program's tables", "CREATE TABLE Invoices (Id integer, Total real); "
+                                     "insert into Invoices values (1, 9.5)", true},
+        {"names that differ only in case count as ours", "CREATE TABLE lrplayers (PLY_ID integer)",
+         false},
+        {"ours next to another's", "CREATE TABLE LRRegistry (REG_Name varchar(250), REG_Data "
+                                   "varchar(250)); CREATE TABLE Invoices (Id integer)", false},
+        {"an empty file", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDatabase other;
+        if (*c.tables)
+            other.connection().exec(QString::fromUtf8(c.tables));
+        const QByteArray before = fileBytes(other.path());
+        FakePrompts otherPrompts;
+        TLRDB otherDb(other.connection(), otherPrompts);
+        SettingsStore otherSettings(other.connection());
+        DatabaseSchema otherSchema(otherDb, otherSettings, otherPrompts);
+        QList<int> steps;
+        const int rc = otherSchema.CreateDatabase([&](int step) { steps << step; });
+        if (!c.refused) {
+            EXPECT_EQ(rc, ResultCode::Ok);
+            continue;
+        }
+        EXPECT_EQ(rc, ResultCode::CannotOpen);
+        EXPECT_EQ(steps, (QList<int>{1, 2, 3}));
+        ASSERT_EQ(otherPrompts.requests.size(), 1);
+        EXPECT_EQ(otherPrompts.requests.first().kind, PromptKind::Error);
+        EXPECT_EQ(otherPrompts.texts.first(), DatabaseSchema::otherProgramsDatabaseText(other.path()));
+        EXPECT_TRUE(otherPrompts.texts.first().contains(QDir::toNativeSeparators(other.path())));
+        EXPECT_TRUE(otherPrompts.texts.first().contains(QStringLiteral("another program")));
+        other.connection().close();
+        EXPECT_EQ(fileBytes(other.path()), before);
+    }
+}
+
+TEST_F(DatabaseSchemaTest, NoTransactionIsOpenWhileTheTrainingQuestionWaits) {
+    bool wrote = false;
+    prompts.onAsk = [&](const PromptRequest& request) {
+        if (request.text == TrainingQuestion)
+            wrote = otherProgramWrites(file.path());
+    };
+    ASSERT_EQ(create(), ResultCode::Ok);
+    EXPECT_EQ(prompts.count(TrainingQuestion), 1);
+    EXPECT_TRUE(wrote);
+    EXPECT_EQ(text("select N from OtherNotes"), QStringLiteral("written"));
+}
+
+TEST_F(DatabaseSchemaTest, TrainingQuestionIsAskedAgainWhenTheSeedsDidNotCommit) {
+    // A training table that refuses the rows of kind 12: the seeds stop after the question.
+    exec("CREATE TABLE LRTraining (LRT_Age Integer, LRT_Type Integer, LRT_Weeks NUMERIC)");
+    exec("CREATE TRIGGER refuse BEFORE INSERT ON LRTraining WHEN NEW.LRT_Type = 12 "
+         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    prompts.queue(true);
+    EXPECT_EQ(create(), ResultCode::InsertFailed);
+    EXPECT_EQ(prompts.count(TrainingQuestion), 1);
+    EXPECT_EQ(integer("select count(*) from LRRegistry where REG_Name = 'UpdateTraining'"), 0);
+    EXPECT_EQ(integer("select count(*) from LRCountry"), 0);
+
+    exec("DROP TRIGGER refuse");
+    prompts.clear();
+    prompts.queue(false);
+    ASSERT_EQ(create(), ResultCode::Ok);
+    EXPECT_EQ(prompts.count(TrainingQuestion), 1);
+    EXPECT_EQ(settings.text(SettingsKeys::UpdateTraining), QStringLiteral("1"));
+}
+
+// The error box of a failing column upgrade comes after the table steps are committed, so it
+// holds no lock either while it waits.
+TEST_F(DatabaseSchemaTest, UpgradeErrorIsShownWithNoTransactionOpen) {
+    // A view in place of the players table: its columns cannot be added.
+    exec("CREATE VIEW LRPlayers AS SELECT 1 AS PLY_ID");
+    QStringList errors;
+    bool wrote = true;
+    prompts.onAsk = [&](const PromptRequest& request) {
+        if (request.kind != PromptKind::Error)
+            return;
+        errors << request.text;
+        wrote = wrote && otherProgramWrites(file.path());
+    };
+    ASSERT_EQ(create(), ResultCode::Ok);
+    ASSERT_EQ(errors.size(), 3); // one per column of the upgrade
+    EXPECT_TRUE(errors.first().contains(QStringLiteral("view"))) << errors.first().toStdString();
+    EXPECT_TRUE(wrote);
+    EXPECT_EQ(tableNames().size(), 24 - 1 + 1); // no players table, the other program's notes
 }

@@ -178,6 +178,11 @@ TEST_F(TLRDBPlayersTest, TransferBidsAndTheirSellingTeam) {
               DatePair::displayText(bid.importDate));
     EXPECT_EQ(text("select APB_DeadLineDate1 from LRPlayerBidding"),
               DatePair::displayText(bid.deadline));
+    // The text forms name no time zone.
+    EXPECT_EQ(text("select APB_ImportDate1 from LRPlayerBidding"),
+              QStringLiteral("09/01/2010 14:05:06"));
+    EXPECT_EQ(text("select APB_DeadLineDate1 from LRPlayerBidding"),
+              QStringLiteral("11/01/2010 20:30:00"));
 
     PlayerBidding read;
     ASSERT_EQ(db.GetPlayerBidding(61, read), ResultCode::Ok);

@@ -3,6 +3,7 @@
 #include "core/FixedClock.h"
 #include "storage/DatePair.h"
 #include "storage/ResultCode.h"
+#include "support/LocalZone.h"
 
 #include <functional>
 
@@ -222,4 +223,23 @@ TEST_F(TLRDBTeamDataTest, LatestTeamDataIsTheNewestRowOrNow) {
               std::tuple(88, 7, 10, 10, 10, 130, 0));
     EXPECT_EQ(std::tuple(data.best.national, data.best.global), std::tuple(120, 900));
     EXPECT_EQ(data.best.nationalDate, Week1);
+}
+
+// 01:30 on 28 March 2010 does not exist on London's clocks, but a page may carry it: it is stored
+// with its own date and found again by the next save of that date instead of being duplicated.
+TEST_F(TLRDBTeamDataTest, SnapshotInTheHourSkippedBySummerTimeIsStoredAndFoundAgain) {
+    LocalZone london("Europe/London");
+    const QDateTime skipped(QDate(2010, 3, 28), QTime(1, 30));
+    ASSERT_EQ(db.SaveTeamRanks(900, skipped, 12, 850, 4, 5, 6), ResultCode::Ok);
+    ASSERT_EQ(db.SaveTeamFitnessMorale(900, 85, skipped, 6), ResultCode::Ok);
+    EXPECT_EQ(rows(), QStringList{QStringLiteral("85 6 10 10 10 0 0 0 12 850 4 5 6 "
+                                                 "28/03/2010 01:30:00")});
+    EXPECT_EQ(integer("select TD_Date1 from LRTeamData"), 1269739800);
+}
+
+// The text form is for reading: the short date and the time, and no zone name.
+TEST_F(TLRDBTeamDataTest, DateTextCarriesNoZoneName) {
+    ASSERT_EQ(db.SaveTeamRanks(900, QDateTime(QDate(2010, 1, 9), QTime(10, 30)), 1, 2, 3, 4, 5),
+              ResultCode::Ok);
+    EXPECT_EQ(text("select TD_Date from LRTeamData"), QStringLiteral("09/01/2010 10:30:00"));
 }

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 // Scripted prompts for tests: records every request and returns queued answers; when the
 // queue is empty it returns the default answer.
 class FakePrompts : public Prompts {
@@ -12,6 +14,8 @@ public:
     PromptAnswer ask(const PromptRequest& request) override {
         requests.append(request);
         texts.append(request.text);
+        if (onAsk)
+            onAsk(request);
         if (!answers.isEmpty())
             return answers.takeFirst();
         return defaultAnswer;
@@ -29,4 +33,6 @@ public:
     QStringList texts;
     QList<PromptAnswer> answers;
     PromptAnswer defaultAnswer{true, false};
+    // Runs while the message is "on screen", before the answer is given.
+    std::function<void(const PromptRequest&)> onAsk;
 };

@@ -9,6 +9,7 @@
 #include "storage/DatabaseSchema.h"
 #include "storage/DbConnection.h"
 #include "storage/DbError.h"
+#include "storage/IntegrityCheck.h"
 #include "storage/ResultCode.h"
 
 #include <QDir>
@@ -21,7 +22,8 @@ const int WindowCreationProgress[] = {1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1
 } // namespace
 
 ApplicationStartup::ApplicationStartup(const AppPaths& paths, Prompts& prompts, Clock& clock)
-    : m_paths(paths), m_prompts(prompts), m_clock(clock) {}
+    : m_paths(paths), m_prompts(prompts), m_clock(clock),
+      m_busyTimeoutMs(DbConnection::DefaultBusyTimeoutMs) {}
 
 void ApplicationStartup::setProgress(TFormSplashScreen& splash, int position) {
     m_progress.append(position);
@@ -34,16 +36,25 @@ void ApplicationStartup::applyStoredTheme() {
     QString customSkin;
     if (QFileInfo::exists(m_paths.databaseFile())) {
         DbConnection connection(m_paths.databaseFile());
-        if (connection.open()) {
-            SettingsStore settings(connection);
-            skinId = settings.integer(SettingsKeys::SkinID);
-            customSkin = settings.text(SettingsKeys::CustomSkin);
+        connection.setBusyTimeout(m_busyTimeoutMs);
+        if (connection.open(DbConnection::OpenMode::ExistingOnly)) {
+            try {
+                SettingsStore settings(connection);
+                skinId = settings.integer(SettingsKeys::SkinID);
+                customSkin = settings.text(SettingsKeys::CustomSkin);
+            } catch (const DbError&) {
+                // The damage or the lock is reported when the database is opened for real.
+                skinId = 1;
+                customSkin.clear();
+            }
         }
     }
     SkinManager::ApplySkin(skinId, customSkin);
 }
 
 std::unique_ptr<TFormMain> ApplicationStartup::run() {
+    if (!dataFolderWritable())
+        return nullptr;
     applyStoredTheme();
     TFormSplashScreen splash(TeamLogo::find(m_paths.workingDir()));
     splash.show();
@@ -55,30 +66,98 @@ std::unique_ptr<TFormMain> ApplicationStartup::run() {
     for (int position : WindowCreationProgress)
         setProgress(splash, position);
 
-    if (!openDatabase(*window))
+    if (!openDatabase(*window) || !databaseSound(*window) || !createDatabase(*window, splash))
         return nullptr;
-    DatabaseSchema schema(window->db(), window->settings(), m_prompts);
-    try {
-        schema.CreateDatabase([&](int step) { setProgress(splash, 18 + step); });
-    } catch (const DbError& e) {
-        m_prompts.error(QStringLiteral("The database could not be prepared: ") + e.message());
-        return nullptr;
-    }
     window->PrepareMainWindow(&splash);
     window->LoadAllData(&splash);
     m_progress.append(splash.progress());
     return window;
 }
 
+QString ApplicationStartup::databaseFileText() const {
+    return QDir::toNativeSeparators(m_paths.databaseFile());
+}
+
+QString ApplicationStartup::inUseText() const {
+    return QStringLiteral("The database file \"%1\" is in use by another program.\r\n"
+                          "Close the other program, or wait for it to finish, then start "
+                          "Longroom again.")
+        .arg(databaseFileText());
+}
+
+// A folder that cannot be written is named as such: asking for disk space would send the user
+// looking for the wrong thing.
+bool ApplicationStartup::dataFolderWritable() {
+    const QString folder = m_paths.unwritableFolder();
+    if (folder.isEmpty())
+        return true;
+    m_prompts.error(QStringLiteral("Longroom cannot write to the folder \"%1\", where it keeps its "
+                                   "database.\r\nGive your user account permission to change "
+                                   "that folder, or start Longroom with --data-dir set to a "
+                                   "folder you can write to.")
+                        .arg(QDir::toNativeSeparators(folder)));
+    return false;
+}
+
 // A file that is not a database (or cannot be opened) is never overwritten or deleted: the
-// user is told where it is and the program ends.
+// user is told where it is and the program ends. A lock is only a matter of waiting.
 bool ApplicationStartup::openDatabase(TFormMain& window) {
+    window.connection().setBusyTimeout(m_busyTimeoutMs);
     if (window.db().OpenDatabase() == ResultCode::Ok)
         return true;
+    const DbConnection& connection = window.connection();
+    if (DbError::isBusyCode(connection.lastErrorCode())) {
+        m_prompts.error(inUseText());
+        return false;
+    }
     m_prompts.error(QStringLiteral("The database file \"%1\" could not be opened: %2.\r\n"
                                    "The file has been left as it is. Restore it from a backup or "
                                    "move it aside, then start Longroom again.")
-                        .arg(QDir::toNativeSeparators(m_paths.databaseFile()),
-                             window.connection().lastError()));
+                        .arg(databaseFileText(), connection.lastError()));
     return false;
+}
+
+// A damaged page reads as missing rows, so without this check a damaged file would show an
+// empty squad and say nothing. The check only reads; the file stays as it is.
+bool ApplicationStartup::databaseSound(TFormMain& window) {
+    QStringList problems;
+    try {
+        problems = IntegrityCheck::problems(window.connection());
+    } catch (const DbError& e) {
+        m_prompts.error(e.isBusy() ? inUseText() : e.message());
+        return false;
+    }
+    if (problems.isEmpty())
+        return true;
+    const int shown = 3;
+    QStringList first;
+    for (const QString& problem : problems.mid(0, shown))
+        first << problem.simplified();
+    QString found = first.join(QStringLiteral("; "));
+    if (problems.size() > shown)
+        found += QStringLiteral("; and %1 more").arg(problems.size() - shown);
+    window.connection().close();
+    m_prompts.error(QStringLiteral("The database file \"%1\" is damaged (%2).\r\n"
+                                   "Longroom has left the file as it is. Restore it from your "
+                                   "latest backup, or move it elsewhere to start a new database, "
+                                   "then start Longroom again.")
+                        .arg(databaseFileText(), found));
+    return false;
+}
+
+bool ApplicationStartup::createDatabase(TFormMain& window, TFormSplashScreen& splash) {
+    DatabaseSchema schema(window.db(), window.settings(), m_prompts);
+    try {
+        const int rc = schema.CreateDatabase([&](int step) { setProgress(splash, 18 + step); });
+        // Another program's database was refused with its own message; nothing else of the
+        // program can work on it.
+        if (rc == ResultCode::CannotOpen)
+            return false;
+    } catch (const DbError& e) {
+        m_prompts.error(e.isBusy() ? inUseText()
+                                   : QStringLiteral("The database could not be prepared: ") +
+                                         e.message());
+        return false;
+    }
+    return true;
 }

@@ -20,16 +20,25 @@ public:
 
     std::unique_ptr<TFormMain> run();
 
+    // How long start-up waits for a database that another program holds (tests shorten it).
+    void setBusyTimeout(int milliseconds) { m_busyTimeoutMs = milliseconds; }
+
     // Every position the splash progress bar was set to, in order.
     const QList<int>& progressSeen() const { return m_progress; }
 
 private:
     void applyStoredTheme();
     void setProgress(TFormSplashScreen& splash, int position);
+    bool dataFolderWritable();
     bool openDatabase(TFormMain& window);
+    bool databaseSound(TFormMain& window);
+    bool createDatabase(TFormMain& window, TFormSplashScreen& splash);
+    QString databaseFileText() const;
+    QString inUseText() const;
 
     AppPaths m_paths;
     Prompts& m_prompts;
     Clock& m_clock;
     QList<int> m_progress;
+    int m_busyTimeoutMs;
 };
