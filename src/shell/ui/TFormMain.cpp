@@ -2,23 +2,22 @@
 
 #include "core/Clock.h"
 #include "core/Prompts.h"
-#include "model/TeamLogo.h"
 #include "shell/WindowPlacement.h"
 #include "shell/ui/TFormAbout.h"
 #include "shell/ui/SkinManager.h"
 #include "shell/ui/TFormReadMe.h"
 #include "shell/ui/TFormSettings.h"
 #include "shell/ui/TFormSplashScreen.h"
-#include "views/ui/TeamSummaryPanel.h"
 #include "import/ImportActionRules.h"
 #include "import/ui/TFormImport.h"
-#include "model/TeamSummary.h"
 #include "storage/DbError.h"
+#include "storage/ResultCode.h"
+#include "views/ui/MainWindowPage.h"
+#include "views/ui/TeamPage.h"
 #include "views/ui/TFramePlayerDetails.h"
 #include "views/ui/TFramePlayers.h"
 #include "views/ui/TFrameTrainingPrediction.h"
 #include "views/ui/TFrameWages.h"
-#include "storage/ResultCode.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,9 +33,28 @@
 
 namespace {
 
-const char* const PageCaptions[TFormMain::PageCount] = {
-    "Players", "Team", "Matches", "Ground", "FAs && PRs", "Pitches", "Wages", "Training Info",
-    "Countries", "Team Player Stats", "Records", "Orders"};
+// The tabs of the main window in their order. A tab made on first opening names the step of
+// loading all data that creates its page when "LoadAll" is set; 0 marks a tab made with the
+// window.
+struct TabInfo {
+    const char* caption;
+    const char* sheetName;
+    int loadAllCreateStep;
+};
+const TabInfo Tabs[TFormMain::PageCount] = {
+    {"Players", "TabSheetPlayers", 0},
+    {"Team", "TabSheetTeam", 0},
+    {"Matches", "TabSheetMatches", 2},
+    {"Ground", "TabSheetGround", 0},
+    {"FAs && PRs", "TabSheetFAsPRs", 0},
+    {"Pitches", "TabSheetPitches", 0},
+    {"Wages", "TabSheetWages", 1},
+    {"Training Info", "TabSheetTrainingInfo", 0},
+    {"Countries", "TabSheetCountries", 0},
+    {"Team Player Stats", "TabSheetTeamPlayerStats", 1},
+    {"Records", "TabSheetRecords", 2},
+    {"Orders", "TabSheetOrders", 1},
+};
 
 const char* const OrdersKinds[TFormMain::OrdersPlannerCount] = {"OD", "FC", "Friendly",
                                                                 "RV20", "Cup", "FC Friendly"};
@@ -50,9 +68,7 @@ QColor fromStoredColor(int value) {
 }
 
 bool isLazyPage(int index) {
-    return index == TFormMain::PageMatches || index == TFormMain::PageWages ||
-           index == TFormMain::PageTeamPlayerStats || index == TFormMain::PageRecords ||
-           index == TFormMain::PageOrders;
+    return Tabs[index].loadAllCreateStep > 0;
 }
 
 QWidget* emptyPage(const QString& name, QWidget* parent) {
@@ -88,8 +104,6 @@ TFormMain::TFormMain(const AppPaths& paths, Prompts& prompts, Clock& clock, QWid
         return;
     }
     m_connection.setPath(m_paths.databaseFile());
-    m_teamSummary->workingDir = m_paths.workingDir();
-    m_teamSummary->showLogo(TeamLogo::find(m_paths.workingDir()));
     // On the first start the database has no tables yet: the defaults stay in place.
     LoadSettings();
 }
@@ -226,49 +240,73 @@ void TFormMain::createPages() {
     m_pages->setObjectName(QStringLiteral("PageControlMain"));
     m_pages->setDocumentMode(true);
     for (int i = 0; i < PageCount; ++i) {
-        QWidget* page = nullptr;
-        if (i == PagePlayers)
-            page = createPlayersPage();
-        else if (i == PageTeam)
-            page = createTeamPage();
-        else
-            page = emptyPage(QStringLiteral("TabSheet%1").arg(i), m_pages);
-        m_pages->addTab(page, QString::fromLatin1(PageCaptions[i]));
+        m_pages->addTab(emptyPage(QLatin1String(Tabs[i].sheetName), m_pages),
+                        QString::fromLatin1(Tabs[i].caption));
+        // A tab made with the window counts as created even while it shows its placeholder.
         if (!isLazyPage(i))
-            ++m_viewCreations[i];
+            m_slots[i].creations = 1;
     }
-    // Any change of tab, by mouse or by keyboard, creates the views of a lazy tab first.
+    registerPages();
+    // Any change of tab, by mouse or by keyboard, creates the page of a lazy tab first.
     connect(m_pages, &QTabWidget::currentChanged, this, &TFormMain::onPageChanged);
     setCentralWidget(m_pages);
 }
 
-QWidget* TFormMain::createPlayersPage() {
-    QWidget* page = emptyPage(QStringLiteral("TabSheetPlayers"), m_pages);
-    m_players = new TFramePlayers(m_db, m_prompts, page);
-    m_prediction = new TFrameTrainingPrediction(m_db, m_settings, m_clock);
-    m_players->details()->setTabView(TFramePlayerDetails::TrainingPrediction, m_prediction);
-    page->layout()->addWidget(m_players);
-    connectPlayersPage();
+// One line per page. Tabs without a line show their placeholder.
+void TFormMain::registerPages() {
+    registerPage(PagePlayers, [this](QWidget* parent) { return createPlayersPage(parent); });
+    registerPage(PageTeam, [this](QWidget* parent) {
+        return new TeamPage(m_db, m_team, m_paths.workingDir(), parent);
+    });
+    registerPage(PageWages, [this](QWidget* parent) {
+        return new TFrameWages(m_db, m_settings, m_prompts, m_clock, parent);
+    });
+}
+
+void TFormMain::registerPage(Page tab, PageFactory create) {
+    PageSlot& slot = m_slots[tab];
+    Q_ASSERT(!slot.page);
+    slot.create = std::move(create);
+    if (!isLazyPage(tab))
+        createPage(tab);
+}
+
+MainWindowPage* TFormMain::createPage(int tab) {
+    PageSlot& slot = m_slots[tab];
+    QWidget* sheet = m_pages->widget(tab);
+    MainWindowPage* page = slot.create(sheet);
+    slot.page = page;
+    sheet->layout()->addWidget(page);
+    page->attachActions([this](const QString& name) { return action(name); });
+    page->applySettings(m_values);
+    connect(page, &MainWindowPage::teamChanged, this, &TFormMain::reloadTeamEverywhere);
     return page;
 }
 
+// Until the orders planners exist, their tab holds one empty sheet per kind.
+void TFormMain::createPlaceholder(int tab) {
+    if (tab != PageOrders)
+        return;
+    QWidget* sheet = m_pages->widget(tab);
+    auto* planners = new QTabWidget(sheet);
+    planners->setObjectName(QStringLiteral("PageControlOrders"));
+    for (const char* kind : OrdersKinds)
+        planners->addTab(emptyPage(QStringLiteral("FrameOrders_") + QLatin1String(kind), planners),
+                         QString::fromLatin1(kind));
+    sheet->layout()->addWidget(planners);
+}
+
+MainWindowPage* TFormMain::createPlayersPage(QWidget* parent) {
+    m_players = new TFramePlayers(m_db, m_prompts, parent);
+    m_players->setPredictionView(new TFrameTrainingPrediction(m_db, m_settings, m_clock));
+    connectPlayersPage();
+    return m_players;
+}
+
 void TFormMain::connectPlayersPage() {
-    connect(m_players->details(), &TFramePlayerDetails::playerShown, m_prediction,
-            &TFrameTrainingPrediction::setPlayerId);
     connect(m_players, &TFramePlayers::sortChanged, this, &TFormMain::setSort);
     connect(m_players, &TFramePlayers::copyToWagesRequested, this, &TFormMain::copyToWages);
-    connect(m_players, &TFramePlayers::removePlayerEnabledChanged,
-            action(QStringLiteral("ActionRemovePlayer")), &QAction::setEnabled);
     connect(m_players, &TFramePlayers::playerListLoaded, this, [this] { UpdateImportActions(); });
-    auto forward = [this](const char* name, void (TFramePlayers::*slot)()) {
-        connect(action(QLatin1String(name)), &QAction::triggered, m_players, slot);
-    };
-    forward("ActionRemovePlayer", &TFramePlayers::removeSelectedPlayer);
-    forward("ActionCopyToWages", &TFramePlayers::copyToWages);
-    forward("ActionSaveWages", &TFramePlayers::toggleWagesEdit);
-    forward("ActionSaveShirtNumber", &TFramePlayers::toggleShirtNumberEdit);
-    forward("ActionSaveCOuntry", &TFramePlayers::toggleNationalityEdit);
-    action(QStringLiteral("ActionRemovePlayer"))->setEnabled(false);
 }
 
 void TFormMain::LoadPlayerList() {
@@ -279,63 +317,59 @@ void TFormMain::LoadPlayerList() {
     }
 }
 
+TFrameWages* TFormMain::wagesPage() const {
+    return qobject_cast<TFrameWages*>(m_slots[PageWages].page);
+}
+
+TeamPage* TFormMain::teamPage() const {
+    return qobject_cast<TeamPage*>(m_slots[PageTeam].page);
+}
+
+TeamSummaryPanel* TFormMain::teamSummary() const {
+    return teamPage()->summary();
+}
+
 void TFormMain::copyToWages(int playerId) {
     ensurePageViews(PageWages);
     const TPlayerClass* player = m_players->player(playerId);
-    if (!m_wages || !player)
+    TFrameWages* wages = wagesPage();
+    if (!wages || !player)
         return;
-    m_wages->CopyFromPlayer(*player);
+    wages->CopyFromPlayer(*player);
     m_pages->setCurrentIndex(PageWages);
-}
-
-QWidget* TFormMain::createTeamPage() {
-    QWidget* page = emptyPage(QStringLiteral("TabSheetTeam"), m_pages);
-    m_teamSummary = new TeamSummaryPanel(page);
-    connect(m_teamSummary, &TeamSummaryPanel::psychologistsToggled,
-            action(QStringLiteral("ActionSavePsychs")), &QAction::trigger);
-    connect(action(QStringLiteral("ActionSavePsychs")), &QAction::triggered, this,
-            &TFormMain::togglePsychologists);
-    m_teamTabs = new QTabWidget(page);
-    m_teamTabs->setObjectName(QStringLiteral("PageControlTeam"));
-    for (const char* caption : {"Trivia", "Match Stats", "Ground Info", "Last 5 OD",
-                                "Morale/Sponsors/Members", "Members", "Ranking"})
-        m_teamTabs->addTab(emptyPage(QString(), m_teamTabs), QString::fromLatin1(caption));
-    page->layout()->addWidget(m_teamSummary);
-    page->layout()->addWidget(m_teamTabs);
-    return page;
 }
 
 void TFormMain::onPageChanged(int index) {
     ensurePageViews(index);
-    if (index == PageTeam)
-        m_teamSummary->update();
 }
 
-void TFormMain::ensurePageViews(int index) {
-    if (!isLazyPage(index) || m_viewCreations[index] > 0)
+// The page of a lazy tab is created once. Opened by the user it is loaded at once (every step
+// of loading all data, in order); created while loading all data it takes the steps from there.
+void TFormMain::ensurePageViews(int tab, bool load) {
+    if (!isLazyPage(tab) || m_slots[tab].creations > 0)
         return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    QWidget* page = m_pages->widget(index);
+    // Counted before anything can fail: a page that fails to load is not made a second time.
+    ++m_slots[tab].creations;
     try {
-        if (index == PageWages) {
-            m_wages = new TFrameWages(m_db, m_settings, m_prompts, m_clock, page);
-            page->layout()->addWidget(m_wages);
-            m_wages->setUp();
-            m_wages->reloadWeeksLeft();
-        } else if (index == PageOrders) {
-            auto* planners = new QTabWidget(page);
-            planners->setObjectName(QStringLiteral("PageControlOrders"));
-            for (const char* kind : OrdersKinds)
-                planners->addTab(emptyPage(QStringLiteral("FrameOrders_") + QLatin1String(kind), planners),
-                                 QString::fromLatin1(kind));
-            page->layout()->addWidget(planners);
+        if (!m_slots[tab].create) {
+            createPlaceholder(tab);
+        } else {
+            MainWindowPage* page = createPage(tab);
+            for (int step = 1; load && step <= MainWindowPage::LoadSteps; ++step)
+                page->load(step);
         }
-        ++m_viewCreations[index];
     } catch (const DbError&) {
-        // A view that fails to load shows what it has; the program goes on.
-        ++m_viewCreations[index];
+        // A page that fails to load shows what it has; the program goes on.
     }
     QGuiApplication::restoreOverrideCursor();
+}
+
+void TFormMain::forEachPage(const std::function<void(MainWindowPage&)>& call) {
+    for (const PageSlot& slot : m_slots) {
+        if (slot.page)
+            call(*slot.page);
+    }
 }
 
 void TFormMain::applyMarkerCaptions() {
@@ -359,7 +393,7 @@ int TFormMain::LoadSettings() {
     if (rc == ResultCode::CannotOpen)
         return rc;
     m_values = values;
-    m_players->setSettings(m_values);
+    forEachPage([this](MainWindowPage& page) { page.applySettings(m_values); });
     ApplySkin(m_values.SkinID);
     m_seasonNumber = m_values.SeasonNumber;
     if (m_values.seasonMissing())
@@ -407,7 +441,7 @@ void TFormMain::PrepareMainWindow(TFormSplashScreen* splash) {
     progress(18 + 93);
     LoadPlayerList();
     progress(18 + 94);
-    m_teamTabs->setCurrentIndex(0);
+    teamPage()->teamTabs()->setCurrentIndex(0);
 }
 
 void TFormMain::loadCurrentTeam() {
@@ -439,7 +473,7 @@ void TFormMain::updateCaption() {
 }
 
 int TFormMain::LoadAllData(TFormSplashScreen* splash) {
-    for (int step = 1; step <= 30; ++step) {
+    for (int step = 1; step <= MainWindowPage::LoadSteps; ++step) {
         const int rc = LoadAllDataStep(step);
         if (rc != ResultCode::Ok)
             return rc;
@@ -451,79 +485,39 @@ int TFormMain::LoadAllData(TFormSplashScreen* splash) {
 }
 
 int TFormMain::LoadAllDataStep(int step) {
-    switch (step) {
-    case 1:
-        if (m_values.LoadAll) {
-            ensurePageViews(PageTeamPlayerStats);
-            ensurePageViews(PageOrders);
-            ensurePageViews(PageWages);
-        }
-        break;
-    case 2:
-        if (m_values.LoadAll) {
-            ensurePageViews(PageMatches);
-            ensurePageViews(PageRecords);
-        }
-        break;
-    case 3:
-        ShowTeamSummary();
-        break;
-    case 5:
-        UpdateImportActions();
-        break;
-    case 6:
-        m_players->ClearPlayerDetails();
-        break;
-    case 10:
-        m_prediction->load();
-        break;
-    case 21:
-        if (m_wages)
-            m_wages->reloadWeeksLeft();
-        break;
-    default:
-        // The views of the other steps load themselves here as they are added.
-        if (step < 1 || step > 30) {
-            m_prompts.error(QStringLiteral("Statement Overflow in LoadAllData"));
-            return ResultCode::StepOverflow;
-        }
-        break;
+    if (step < 1 || step > MainWindowPage::LoadSteps) {
+        m_prompts.error(QStringLiteral("Statement Overflow in LoadAllData"));
+        return ResultCode::StepOverflow;
     }
+    if (m_values.LoadAll) {
+        for (int tab = 0; tab < PageCount; ++tab) {
+            if (Tabs[tab].loadAllCreateStep == step)
+                ensurePageViews(tab, false);
+        }
+    }
+    if (step == 5)
+        UpdateImportActions();
+    forEachPage([step](MainWindowPage& page) {
+        try {
+            page.load(step);
+        } catch (const DbError&) {
+            // A page that fails to load keeps what it shows; the other pages load on.
+        }
+    });
     return ResultCode::Ok;
 }
 
-// The summary is cheap to fill, so it is filled in one go: letting the event loop run between
-// its parts would only open a door to re-entry.
 void TFormMain::ShowTeamSummary() {
-    m_teamSummary->clearGauges();
-    m_teamSummary->setRankings(QString(), QString());
-    try {
-        m_teamSummary->showTeam(m_team);
-        TeamSummary summary;
-        summary.Load(m_db, m_team.id);
-        m_teamSummary->showSummary(summary);
-    } catch (const DbError&) {
-        // A database without its tables or with a damaged row: the summary shows what it has.
-    }
+    teamPage()->ShowTeamSummary();
     updateCaption();
 }
 
-// The psychologists edit of the team summary: the first use opens the edit field with the
-// stored count, the second stores a count above 0 and shows the team again as stored.
-void TFormMain::togglePsychologists() {
-    if (!m_teamSummary->psychologistsEditing()) {
-        if (m_team.id > 0)
-            m_teamSummary->beginPsychologistsEdit(m_team.psychologists);
-        return;
-    }
-    const int psychologists = m_teamSummary->psychologistsValue();
-    if (psychologists > 0) {
-        m_db.UpdateTeamPsychs(m_team.id, psychologists);
-        // The financial advisors and public relations page and the stadium planner reload
-        // here as they are added.
-        loadCurrentTeam();
-    }
-    ShowTeamSummary();
+// A page stored a change to the team (the psychologists): the team is loaded again and every
+// page shows it.
+void TFormMain::reloadTeamEverywhere() {
+    loadCurrentTeam();
+    forEachPage([](MainWindowPage& page) { page.reloadAfterTeamChange(); });
+    updateCaption();
 }
 
 int TFormMain::squadSize() {
@@ -562,27 +556,13 @@ void TFormMain::runImport(int kind) {
     UpdateImportActions();
 }
 
-// What each imported kind changes, in the order the flags are looked at. The views of later
-// pages (statistics, planners, charts) reload here as they are added.
+// The pavilion, nets and club information pages change the team itself: it is loaded again
+// before the pages reload for what was imported.
 void TFormMain::RefreshAfterImport(const std::array<bool, ImportKinds::Count>& imported) {
-    auto reloadTeam = [this] {
+    if (imported[ikPavilion] || imported[ikNets] || imported[ikClubInfo])
         loadCurrentTeam();
-        ShowTeamSummary();
-    };
-    if (imported[ikPavilion])
-        reloadTeam();
-    if (imported[ikSquad])
-        LoadPlayerList();
-    if (imported[ikNets]) {
-        reloadTeam();
-        LoadPlayerList();
-    }
-    if (imported[ikGround])
-        ShowTeamSummary();
-    if (imported[ikClubInfo])
-        reloadTeam();
-    if (imported[ikPlayer])
-        LoadPlayerList();
+    forEachPage([&imported](MainWindowPage& page) { page.reloadAfterImport(imported); });
+    updateCaption();
 }
 
 void TFormMain::showEvent(QShowEvent* event) {
@@ -596,7 +576,7 @@ void TFormMain::showEvent(QShowEvent* event) {
     m_pages->setCurrentIndex(PagePlayers);
     m_players->details()->setCurrentIndex(0);
     loadCurrentTeam();
-    m_teamTabs->setCurrentIndex(0);
+    teamPage()->teamTabs()->setCurrentIndex(0);
     m_starting = false;
 }
 
@@ -658,9 +638,9 @@ void TFormMain::openSettings() {
     dialog->loadControls();
     if (dialog->exec() == QDialog::Accepted) {
         LoadSettings();
-        LoadPlayerList();
-        // The team statistics, training information and records views reload
-        // here as they are added.
+        MainWindowPage::SettingsChanges changes;
+        changes.recordsSizesChanged = dialog->recordsSizesChanged();
+        forEachPage([&changes](MainWindowPage& page) { page.reloadAfterSettings(changes); });
         return;
     }
     if (dialog->themeTried()) {
