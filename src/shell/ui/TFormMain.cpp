@@ -422,8 +422,15 @@ void TFormMain::readGeometrySettings() {
     } catch (const DbError&) {
         // No settings table yet: the default size and sort order stay.
     }
-    resize(m_values.App_Width, m_values.App_Height);
+    resizeFrame(QSize(m_values.App_Width, m_values.App_Height));
     m_players->setSort(m_values.Sort_Col, m_values.Sort_Dir);
+}
+
+// The stored size is the size of the whole window, frame included. Before the window is first
+// shown its frame is not known yet and the size goes to the inside; showing sets it again.
+void TFormMain::resizeFrame(const QSize& frame) {
+    const QSize margins = frameGeometry().size() - size();
+    resize(frame - margins);
 }
 
 void TFormMain::PrepareMainWindow(TFormSplashScreen* splash) {
@@ -434,6 +441,7 @@ void TFormMain::PrepareMainWindow(TFormSplashScreen* splash) {
     readGeometrySettings();
     m_pages->setCurrentIndex(PagePlayers);
     m_players->details()->setCurrentIndex(0);
+    m_players->TimerPlayerListviewTimer();
     progress(18 + 91);
     LoadSettings();
     progress(18 + 92);
@@ -525,7 +533,12 @@ int TFormMain::squadSize() {
 }
 
 void TFormMain::UpdateImportActions() {
-    const ImportActionRules rules = ImportActionRules::For(m_teamNumber, m_seasonNumber, squadSize());
+    const int players = squadSize();
+    const ImportActionRules rules = ImportActionRules::For(m_teamNumber, m_seasonNumber, players);
+    // With a team but an empty squad list only the nets and match imports are taken away: the
+    // summary import keeps its state, as it completes a stored match (the import window refuses
+    // a summary whose match is not stored).
+    const bool summaryKeepsState = m_seasonNumber != 0 && m_teamNumber != 0 && players == 0;
     const struct {
         const char* action;
         TImportKind kind;
@@ -534,8 +547,11 @@ void TFormMain::UpdateImportActions() {
                    {"ActionImportMatchSummary", ikMatchSummary}, {"ActionImportGround", ikGround},
                    {"ActionImportClubInfo", ikClubInfo},       {"ActionImportPLayer", ikPlayer},
                    {"ActionImportPlayer2", ikPlayer}};
-    for (const auto& entry : imports)
+    for (const auto& entry : imports) {
+        if (entry.kind == ikMatchSummary && summaryKeepsState)
+            continue;
         action(QLatin1String(entry.action))->setEnabled(rules.Enabled(entry.kind));
+    }
     action(QStringLiteral("ActionSaveMembers"))->setEnabled(rules.saveMembers);
     action(QStringLiteral("ActionSaveFinances"))->setEnabled(rules.saveFinances);
 }
@@ -557,11 +573,17 @@ void TFormMain::runImport(int kind) {
 }
 
 // The pavilion, nets and club information pages change the team itself: it is loaded again
-// before the pages reload for what was imported.
+// before the pages reload for what was imported. After them a pavilion import loads the team
+// a second time and hands it to every page (rankings included), so the team's pages show the
+// team as the pavilion left it, whatever the other kinds reloaded in between.
 void TFormMain::RefreshAfterImport(const std::array<bool, ImportKinds::Count>& imported) {
     if (imported[ikPavilion] || imported[ikNets] || imported[ikClubInfo])
         loadCurrentTeam();
     forEachPage([&imported](MainWindowPage& page) { page.reloadAfterImport(imported); });
+    if (imported[ikPavilion]) {
+        loadCurrentTeam();
+        forEachPage([](MainWindowPage& page) { page.reloadAfterTeamChange(); });
+    }
     updateCaption();
 }
 
@@ -575,6 +597,7 @@ void TFormMain::showEvent(QShowEvent* event) {
     placeWindow();
     m_pages->setCurrentIndex(PagePlayers);
     m_players->details()->setCurrentIndex(0);
+    m_players->TimerPlayerListviewTimer();
     loadCurrentTeam();
     teamPage()->teamTabs()->setCurrentIndex(0);
     m_starting = false;
@@ -584,7 +607,7 @@ void TFormMain::placeWindow() {
     const QScreen* screen = this->screen();
     const QSize desktop = screen ? screen->geometry().size() : m_workArea.size();
     const QPoint position =
-        WindowPlacement::place(m_values.AppPosition, size(), m_workArea, desktop,
+        WindowPlacement::place(m_values.AppPosition, frameGeometry().size(), m_workArea, desktop,
                                {m_values.AppPositionLeft, m_values.AppPositionTop}, pos());
     move(position);
 }
@@ -613,8 +636,8 @@ void TFormMain::storeOnClose() {
             m_settings.setBoolean(QStringLiteral("Sort_Dir"), m_values.Sort_Dir);
         }
         if (m_values.AppSize) {
-            m_settings.setInteger(QStringLiteral("App_Width"), width());
-            m_settings.setInteger(QStringLiteral("App_Height"), height());
+            m_settings.setInteger(QStringLiteral("App_Width"), frameGeometry().width());
+            m_settings.setInteger(QStringLiteral("App_Height"), frameGeometry().height());
         }
         if (m_values.AppPosition == 5) {
             m_settings.setInteger(QStringLiteral("AppPositionLeft"), x());
@@ -627,7 +650,7 @@ void TFormMain::storeOnClose() {
 
 TFormSettings* TFormMain::settingsDialog() {
     if (!m_settingsDialog) {
-        m_settingsDialog = new TFormSettings(m_settings, m_connection, m_prompts, this);
+        m_settingsDialog = new TFormSettings(m_settings, m_db, m_prompts, this);
         connect(m_settingsDialog, &TFormSettings::applied, this, [this] { LoadSettings(); });
     }
     return m_settingsDialog;

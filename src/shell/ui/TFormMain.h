@@ -155,6 +155,7 @@ private:
     void LoadPlayerList();
     void copyToWages(int playerId);
     int squadSize();
+    void resizeFrame(const QSize& frame);
 
     AppPaths m_paths;
     Prompts& m_prompts;

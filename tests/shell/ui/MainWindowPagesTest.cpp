@@ -130,7 +130,7 @@ TEST_F(MainWindowPagesTest, PageOfAWindowTabIsMadeAtOnceAndLoadedStepByStep) {
     EXPECT_EQ(log, QStringList{QStringLiteral("applied")});
 }
 
-TEST_F(MainWindowPagesTest, ImportReloadsEveryPageWithTheKinds) {
+TEST_F(MainWindowPagesTest, ImportReloadsAndTheSecondPassOfAPavilion) {
     registerRecorder(TFormMain::PageGround);
     struct Case {
         std::array<bool, ImportKinds::Count> imported;
@@ -140,6 +140,9 @@ TEST_F(MainWindowPagesTest, ImportReloadsEveryPageWithTheKinds) {
         {kinds({}), {QStringLiteral("import ")}},
         {kinds({ikSquad}), {QStringLiteral("import 2")}},
         {kinds({ikMatchSummary, ikClubInfo}), {QStringLiteral("import 6,8")}},
+        // A pavilion loads the team once more after every page has reloaded for the import.
+        {kinds({ikPavilion}), {QStringLiteral("import 1"), QStringLiteral("team")}},
+        {kinds({ikPavilion, ikNets, ikPlayer}), {QStringLiteral("import 1,3,9"), QStringLiteral("team")}},
     };
     for (const Case& c : cases) {
         log.clear();
