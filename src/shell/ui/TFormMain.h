@@ -64,9 +64,10 @@ public:
     // False when creation found a reason to end the program before showing the window.
     bool startOk() const { return m_startOk; }
 
-    // Plugs a page into its tab, in place of the tab's placeholder (one page per tab). The page
-    // of a tab made with the window is created now; the page of a tab made on first opening is
-    // created then, or during loading when "LoadAll" is set.
+    // Plugs a page into its tab, in place of the tab's placeholder (one page per tab, registered
+    // before the tab is first opened). The page of a tab made with the window is created now;
+    // the page of a tab made on first opening is created then, or during loading when "LoadAll"
+    // is set.
     void registerPage(Page tab, PageFactory create);
     // The page of a tab, null while it is not created (or the tab has only its placeholder).
     MainWindowPage* page(Page tab) const { return m_slots[tab].page; }
