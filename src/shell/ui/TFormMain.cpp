@@ -2,24 +2,23 @@
 
 #include "core/Clock.h"
 #include "core/Prompts.h"
-#include "model/TeamLogo.h"
 #include "shell/WindowPlacement.h"
 #include "shell/ui/TFormAbout.h"
 #include "shell/ui/SkinManager.h"
 #include "shell/ui/TFormReadMe.h"
 #include "shell/ui/TFormSettings.h"
 #include "shell/ui/TFormSplashScreen.h"
-#include "views/ui/TeamSummaryPanel.h"
 #include "import/ImportActionRules.h"
 #include "import/ImportMessages.h"
 #include "import/ui/TFormImport.h"
-#include "model/TeamSummary.h"
 #include "storage/DbError.h"
+#include "storage/ResultCode.h"
+#include "views/ui/MainWindowPage.h"
+#include "views/ui/TeamPage.h"
 #include "views/ui/TFramePlayerDetails.h"
 #include "views/ui/TFramePlayers.h"
 #include "views/ui/TFrameTrainingPrediction.h"
 #include "views/ui/TFrameWages.h"
-#include "storage/ResultCode.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,9 +34,28 @@
 
 namespace {
 
-const char* const PageCaptions[TFormMain::PageCount] = {
-    "Players", "Team", "Matches", "Ground", "FAs && PRs", "Pitches", "Wages", "Training Info",
-    "Countries", "Team Player Stats", "Records", "Orders"};
+// The tabs of the main window in their order. A tab made on first opening names the step of
+// loading all data that creates its page when "LoadAll" is set; 0 marks a tab made with the
+// window.
+struct TabInfo {
+    const char* caption;
+    const char* sheetName;
+    int loadAllCreateStep;
+};
+const TabInfo Tabs[TFormMain::PageCount] = {
+    {"Players", "TabSheetPlayers", 0},
+    {"Team", "TabSheetTeam", 0},
+    {"Matches", "TabSheetMatches", 2},
+    {"Ground", "TabSheetGround", 0},
+    {"FAs && PRs", "TabSheetFAsPRs", 0},
+    {"Pitches", "TabSheetPitches", 0},
+    {"Wages", "TabSheetWages", 1},
+    {"Training Info", "TabSheetTrainingInfo", 0},
+    {"Countries", "TabSheetCountries", 0},
+    {"Team Player Stats", "TabSheetTeamPlayerStats", 1},
+    {"Records", "TabSheetRecords", 2},
+    {"Orders", "TabSheetOrders", 1},
+};
 
 const char* const OrdersKinds[TFormMain::OrdersPlannerCount] = {"OD", "FC", "Friendly",
                                                                 "RV20", "Cup", "FC Friendly"};
@@ -49,9 +67,7 @@ QColor fromStoredColor(int value) {
 }
 
 bool isLazyPage(int index) {
-    return index == TFormMain::PageMatches || index == TFormMain::PageWages ||
-           index == TFormMain::PageTeamPlayerStats || index == TFormMain::PageRecords ||
-           index == TFormMain::PageOrders;
+    return Tabs[index].loadAllCreateStep > 0;
 }
 
 QWidget* emptyPage(const QString& name, QWidget* parent) {
@@ -87,8 +103,6 @@ TFormMain::TFormMain(const AppPaths& paths, Prompts& prompts, Clock& clock, QWid
         return;
     }
     m_connection.setPath(m_paths.databaseFile());
-    m_teamSummary->workingDir = m_paths.workingDir();
-    m_teamSummary->showLogo(TeamLogo::find(m_paths.workingDir()));
     // On the first start the database has no tables yet: the defaults stay in place.
     LoadSettings();
 }
@@ -225,49 +239,73 @@ void TFormMain::createPages() {
     m_pages->setObjectName(QStringLiteral("PageControlMain"));
     m_pages->setDocumentMode(true);
     for (int i = 0; i < PageCount; ++i) {
-        QWidget* page = nullptr;
-        if (i == PagePlayers)
-            page = createPlayersPage();
-        else if (i == PageTeam)
-            page = createTeamPage();
-        else
-            page = emptyPage(QStringLiteral("TabSheet%1").arg(i), m_pages);
-        m_pages->addTab(page, QString::fromLatin1(PageCaptions[i]));
+        m_pages->addTab(emptyPage(QLatin1String(Tabs[i].sheetName), m_pages),
+                        QString::fromLatin1(Tabs[i].caption));
+        // A tab made with the window counts as created even while it shows its placeholder.
         if (!isLazyPage(i))
-            ++m_viewCreations[i];
+            m_slots[i].creations = 1;
     }
-    // Any change of tab, by mouse or by keyboard, creates the views of a lazy tab first.
+    registerPages();
+    // Any change of tab, by mouse or by keyboard, creates the page of a lazy tab first.
     connect(m_pages, &QTabWidget::currentChanged, this, &TFormMain::onPageChanged);
     setCentralWidget(m_pages);
 }
 
-QWidget* TFormMain::createPlayersPage() {
-    QWidget* page = emptyPage(QStringLiteral("TabSheetPlayers"), m_pages);
-    m_players = new TFramePlayers(m_db, m_prompts, page);
-    m_prediction = new TFrameTrainingPrediction(m_db, m_settings, m_clock);
-    m_players->details()->setTabView(TFramePlayerDetails::TrainingPrediction, m_prediction);
-    page->layout()->addWidget(m_players);
-    connectPlayersPage();
+// One line per page. Tabs without a line show their placeholder.
+void TFormMain::registerPages() {
+    registerPage(PagePlayers, [this](QWidget* parent) { return createPlayersPage(parent); });
+    registerPage(PageTeam, [this](QWidget* parent) {
+        return new TeamPage(m_db, m_team, m_paths.workingDir(), parent);
+    });
+    registerPage(PageWages, [this](QWidget* parent) {
+        return new TFrameWages(m_db, m_settings, m_prompts, m_clock, parent);
+    });
+}
+
+void TFormMain::registerPage(Page tab, PageFactory create) {
+    PageSlot& slot = m_slots[tab];
+    Q_ASSERT(!slot.page);
+    slot.create = std::move(create);
+    if (!isLazyPage(tab))
+        createPage(tab);
+}
+
+MainWindowPage* TFormMain::createPage(int tab) {
+    PageSlot& slot = m_slots[tab];
+    QWidget* sheet = m_pages->widget(tab);
+    MainWindowPage* page = slot.create(sheet);
+    slot.page = page;
+    sheet->layout()->addWidget(page);
+    page->attachActions([this](const QString& name) { return action(name); });
+    page->applySettings(m_values);
+    connect(page, &MainWindowPage::teamChanged, this, &TFormMain::reloadTeamEverywhere);
     return page;
 }
 
+// Until the orders planners exist, their tab holds one empty sheet per kind.
+void TFormMain::createPlaceholder(int tab) {
+    if (tab != PageOrders)
+        return;
+    QWidget* sheet = m_pages->widget(tab);
+    auto* planners = new QTabWidget(sheet);
+    planners->setObjectName(QStringLiteral("PageControlOrders"));
+    for (const char* kind : OrdersKinds)
+        planners->addTab(emptyPage(QStringLiteral("FrameOrders_") + QLatin1String(kind), planners),
+                         QString::fromLatin1(kind));
+    sheet->layout()->addWidget(planners);
+}
+
+MainWindowPage* TFormMain::createPlayersPage(QWidget* parent) {
+    m_players = new TFramePlayers(m_db, m_prompts, parent);
+    m_players->setPredictionView(new TFrameTrainingPrediction(m_db, m_settings, m_clock));
+    connectPlayersPage();
+    return m_players;
+}
+
 void TFormMain::connectPlayersPage() {
-    connect(m_players->details(), &TFramePlayerDetails::playerShown, m_prediction,
-            &TFrameTrainingPrediction::setPlayerId);
     connect(m_players, &TFramePlayers::sortChanged, this, &TFormMain::setSort);
     connect(m_players, &TFramePlayers::copyToWagesRequested, this, &TFormMain::copyToWages);
-    connect(m_players, &TFramePlayers::removePlayerEnabledChanged,
-            action(QStringLiteral("ActionRemovePlayer")), &QAction::setEnabled);
     connect(m_players, &TFramePlayers::playerListLoaded, this, [this] { UpdateImportActions(); });
-    auto forward = [this](const char* name, void (TFramePlayers::*slot)()) {
-        connect(action(QLatin1String(name)), &QAction::triggered, m_players, slot);
-    };
-    forward("ActionRemovePlayer", &TFramePlayers::removeSelectedPlayer);
-    forward("ActionCopyToWages", &TFramePlayers::copyToWages);
-    forward("ActionSaveWages", &TFramePlayers::toggleWagesEdit);
-    forward("ActionSaveShirtNumber", &TFramePlayers::toggleShirtNumberEdit);
-    forward("ActionSaveCOuntry", &TFramePlayers::toggleNationalityEdit);
-    action(QStringLiteral("ActionRemovePlayer"))->setEnabled(false);
 }
 
 void TFormMain::LoadPlayerList() {
@@ -278,63 +316,59 @@ void TFormMain::LoadPlayerList() {
     }
 }
 
+TFrameWages* TFormMain::wagesPage() const {
+    return qobject_cast<TFrameWages*>(m_slots[PageWages].page);
+}
+
+TeamPage* TFormMain::teamPage() const {
+    return qobject_cast<TeamPage*>(m_slots[PageTeam].page);
+}
+
+TeamSummaryPanel* TFormMain::teamSummary() const {
+    return teamPage()->summary();
+}
+
 void TFormMain::copyToWages(int playerId) {
     ensurePageViews(PageWages);
     const TPlayerClass* player = m_players->player(playerId);
-    if (!m_wages || !player)
+    TFrameWages* wages = wagesPage();
+    if (!wages || !player)
         return;
-    m_wages->CopyFromPlayer(*player);
+    wages->CopyFromPlayer(*player);
     m_pages->setCurrentIndex(PageWages);
-}
-
-QWidget* TFormMain::createTeamPage() {
-    QWidget* page = emptyPage(QStringLiteral("TabSheetTeam"), m_pages);
-    m_teamSummary = new TeamSummaryPanel(page);
-    connect(m_teamSummary, &TeamSummaryPanel::psychologistsToggled,
-            action(QStringLiteral("ActionSavePsychs")), &QAction::trigger);
-    connect(action(QStringLiteral("ActionSavePsychs")), &QAction::triggered, this,
-            &TFormMain::togglePsychologists);
-    m_teamTabs = new QTabWidget(page);
-    m_teamTabs->setObjectName(QStringLiteral("PageControlTeam"));
-    for (const char* caption : {"Trivia", "Match Stats", "Ground Info", "Last 5 OD",
-                                "Morale/Sponsors/Members", "Members", "Ranking"})
-        m_teamTabs->addTab(emptyPage(QString(), m_teamTabs), QString::fromLatin1(caption));
-    page->layout()->addWidget(m_teamSummary);
-    page->layout()->addWidget(m_teamTabs);
-    return page;
 }
 
 void TFormMain::onPageChanged(int index) {
     ensurePageViews(index);
-    if (index == PageTeam)
-        m_teamSummary->update();
 }
 
-void TFormMain::ensurePageViews(int index) {
-    if (!isLazyPage(index) || m_viewCreations[index] > 0)
+// The page of a lazy tab is created once. Opened by the user it is loaded at once (every step
+// of loading all data, in order); created while loading all data it takes the steps from there.
+void TFormMain::ensurePageViews(int tab, bool load) {
+    if (!isLazyPage(tab) || m_slots[tab].creations > 0)
         return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    QWidget* page = m_pages->widget(index);
+    // Counted before anything can fail: a page that fails to load is not made a second time.
+    ++m_slots[tab].creations;
     try {
-        if (index == PageWages) {
-            m_wages = new TFrameWages(m_db, m_settings, m_prompts, m_clock, page);
-            page->layout()->addWidget(m_wages);
-            m_wages->setUp();
-            m_wages->reloadWeeksLeft();
-        } else if (index == PageOrders) {
-            auto* planners = new QTabWidget(page);
-            planners->setObjectName(QStringLiteral("PageControlOrders"));
-            for (const char* kind : OrdersKinds)
-                planners->addTab(emptyPage(QStringLiteral("FrameOrders_") + QLatin1String(kind), planners),
-                                 QString::fromLatin1(kind));
-            page->layout()->addWidget(planners);
+        if (!m_slots[tab].create) {
+            createPlaceholder(tab);
+        } else {
+            MainWindowPage* page = createPage(tab);
+            for (int step = 1; load && step <= MainWindowPage::LoadSteps; ++step)
+                page->load(step);
         }
-        ++m_viewCreations[index];
     } catch (const DbError&) {
-        // A view that fails to load shows what it has; the program goes on.
-        ++m_viewCreations[index];
+        // A page that fails to load shows what it has; the program goes on.
     }
     QGuiApplication::restoreOverrideCursor();
+}
+
+void TFormMain::forEachPage(const std::function<void(MainWindowPage&)>& call) {
+    for (const PageSlot& slot : m_slots) {
+        if (slot.page)
+            call(*slot.page);
+    }
 }
 
 void TFormMain::applyMarkerCaptions() {
@@ -358,7 +392,7 @@ int TFormMain::LoadSettings() {
     if (rc == ResultCode::CannotOpen)
         return rc;
     m_values = values;
-    m_players->setSettings(m_values);
+    forEachPage([this](MainWindowPage& page) { page.applySettings(m_values); });
     ApplySkin(m_values.SkinID);
     m_seasonNumber = m_values.SeasonNumber;
     if (m_values.seasonMissing())
@@ -387,8 +421,15 @@ void TFormMain::readGeometrySettings() {
     } catch (const DbError&) {
         // No settings table yet: the default size and sort order stay.
     }
-    resize(m_values.App_Width, m_values.App_Height);
+    resizeFrame(QSize(m_values.App_Width, m_values.App_Height));
     m_players->setSort(m_values.Sort_Col, m_values.Sort_Dir);
+}
+
+// The stored size is the size of the whole window, frame included. Before the window is first
+// shown its frame is not known yet and the size goes to the inside; showing sets it again.
+void TFormMain::resizeFrame(const QSize& frame) {
+    const QSize margins = frameGeometry().size() - size();
+    resize(frame - margins);
 }
 
 void TFormMain::PrepareMainWindow(TFormSplashScreen* splash) {
@@ -399,6 +440,7 @@ void TFormMain::PrepareMainWindow(TFormSplashScreen* splash) {
     readGeometrySettings();
     m_pages->setCurrentIndex(PagePlayers);
     m_players->details()->setCurrentIndex(0);
+    m_players->TimerPlayerListviewTimer();
     progress(18 + 91);
     LoadSettings();
     progress(18 + 92);
@@ -406,7 +448,7 @@ void TFormMain::PrepareMainWindow(TFormSplashScreen* splash) {
     progress(18 + 93);
     LoadPlayerList();
     progress(18 + 94);
-    m_teamTabs->setCurrentIndex(0);
+    teamPage()->teamTabs()->setCurrentIndex(0);
 }
 
 void TFormMain::loadCurrentTeam() {
@@ -438,7 +480,7 @@ void TFormMain::updateCaption() {
 }
 
 int TFormMain::LoadAllData(TFormSplashScreen* splash) {
-    for (int step = 1; step <= 30; ++step) {
+    for (int step = 1; step <= MainWindowPage::LoadSteps; ++step) {
         const int rc = LoadAllDataStep(step);
         if (rc != ResultCode::Ok)
             return rc;
@@ -450,79 +492,39 @@ int TFormMain::LoadAllData(TFormSplashScreen* splash) {
 }
 
 int TFormMain::LoadAllDataStep(int step) {
-    switch (step) {
-    case 1:
-        if (m_values.LoadAll) {
-            ensurePageViews(PageTeamPlayerStats);
-            ensurePageViews(PageOrders);
-            ensurePageViews(PageWages);
-        }
-        break;
-    case 2:
-        if (m_values.LoadAll) {
-            ensurePageViews(PageMatches);
-            ensurePageViews(PageRecords);
-        }
-        break;
-    case 3:
-        ShowTeamSummary();
-        break;
-    case 5:
-        UpdateImportActions();
-        break;
-    case 6:
-        m_players->ClearPlayerDetails();
-        break;
-    case 10:
-        m_prediction->load();
-        break;
-    case 21:
-        if (m_wages)
-            m_wages->reloadWeeksLeft();
-        break;
-    default:
-        // The views of the other steps load themselves here as they are added.
-        if (step < 1 || step > 30) {
-            m_prompts.error(QStringLiteral("Statement Overflow in LoadAllData"));
-            return ResultCode::StepOverflow;
-        }
-        break;
+    if (step < 1 || step > MainWindowPage::LoadSteps) {
+        m_prompts.error(QStringLiteral("Statement Overflow in LoadAllData"));
+        return ResultCode::StepOverflow;
     }
+    if (m_values.LoadAll) {
+        for (int tab = 0; tab < PageCount; ++tab) {
+            if (Tabs[tab].loadAllCreateStep == step)
+                ensurePageViews(tab, false);
+        }
+    }
+    if (step == 5)
+        UpdateImportActions();
+    forEachPage([step](MainWindowPage& page) {
+        try {
+            page.load(step);
+        } catch (const DbError&) {
+            // A page that fails to load keeps what it shows; the other pages load on.
+        }
+    });
     return ResultCode::Ok;
 }
 
-// The summary is cheap to fill, so it is filled in one go: letting the event loop run between
-// its parts would only open a door to re-entry.
 void TFormMain::ShowTeamSummary() {
-    m_teamSummary->clearGauges();
-    m_teamSummary->setRankings(QString(), QString());
-    try {
-        m_teamSummary->showTeam(m_team);
-        TeamSummary summary;
-        summary.Load(m_db, m_team.id);
-        m_teamSummary->showSummary(summary);
-    } catch (const DbError&) {
-        // A database without its tables or with a damaged row: the summary shows what it has.
-    }
+    teamPage()->ShowTeamSummary();
     updateCaption();
 }
 
-// The psychologists edit of the team summary: the first use opens the edit field with the
-// stored count, the second stores a count above 0 and shows the team again as stored.
-void TFormMain::togglePsychologists() {
-    if (!m_teamSummary->psychologistsEditing()) {
-        if (m_team.id > 0)
-            m_teamSummary->beginPsychologistsEdit(m_team.psychologists);
-        return;
-    }
-    const int psychologists = m_teamSummary->psychologistsValue();
-    if (psychologists > 0) {
-        m_db.UpdateTeamPsychs(m_team.id, psychologists);
-        // The financial advisors and public relations page and the stadium planner reload
-        // here as they are added.
-        loadCurrentTeam();
-    }
-    ShowTeamSummary();
+// A page stored a change to the team (the psychologists): the team is loaded again and every
+// page shows it.
+void TFormMain::reloadTeamEverywhere() {
+    loadCurrentTeam();
+    forEachPage([](MainWindowPage& page) { page.reloadAfterTeamChange(); });
+    updateCaption();
 }
 
 int TFormMain::squadSize() {
@@ -530,7 +532,12 @@ int TFormMain::squadSize() {
 }
 
 void TFormMain::UpdateImportActions() {
-    const ImportActionRules rules = ImportActionRules::For(m_teamNumber, m_seasonNumber, squadSize());
+    const int players = squadSize();
+    const ImportActionRules rules = ImportActionRules::For(m_teamNumber, m_seasonNumber, players);
+    // With a team but an empty squad list only the nets and match imports are taken away: the
+    // summary import keeps its state, as it completes a stored match (the import window refuses
+    // a summary whose match is not stored).
+    const bool summaryKeepsState = m_seasonNumber != 0 && m_teamNumber != 0 && players == 0;
     const struct {
         const char* action;
         TImportKind kind;
@@ -539,8 +546,11 @@ void TFormMain::UpdateImportActions() {
                    {"ActionImportMatchSummary", ikMatchSummary}, {"ActionImportGround", ikGround},
                    {"ActionImportClubInfo", ikClubInfo},       {"ActionImportPLayer", ikPlayer},
                    {"ActionImportPlayer2", ikPlayer}};
-    for (const auto& entry : imports)
+    for (const auto& entry : imports) {
+        if (entry.kind == ikMatchSummary && summaryKeepsState)
+            continue;
         action(QLatin1String(entry.action))->setEnabled(rules.Enabled(entry.kind));
+    }
     action(QStringLiteral("ActionSaveMembers"))->setEnabled(rules.saveMembers);
     action(QStringLiteral("ActionSaveFinances"))->setEnabled(rules.saveFinances);
 }
@@ -561,27 +571,19 @@ void TFormMain::runImport(int kind) {
     UpdateImportActions();
 }
 
-// What each imported kind changes, in the order the flags are looked at. The views of later
-// pages (statistics, planners, charts) reload here as they are added.
+// The pavilion, nets and club information pages change the team itself: it is loaded again
+// before the pages reload for what was imported. After them a pavilion import loads the team
+// a second time and hands it to every page (rankings included), so the team's pages show the
+// team as the pavilion left it, whatever the other kinds reloaded in between.
 void TFormMain::RefreshAfterImport(const std::array<bool, ImportKinds::Count>& imported) {
-    auto reloadTeam = [this] {
+    if (imported[ikPavilion] || imported[ikNets] || imported[ikClubInfo])
         loadCurrentTeam();
-        ShowTeamSummary();
-    };
-    if (imported[ikPavilion])
-        reloadTeam();
-    if (imported[ikSquad])
-        LoadPlayerList();
-    if (imported[ikNets]) {
-        reloadTeam();
-        LoadPlayerList();
+    forEachPage([&imported](MainWindowPage& page) { page.reloadAfterImport(imported); });
+    if (imported[ikPavilion]) {
+        loadCurrentTeam();
+        forEachPage([](MainWindowPage& page) { page.reloadAfterTeamChange(); });
     }
-    if (imported[ikGround])
-        ShowTeamSummary();
-    if (imported[ikClubInfo])
-        reloadTeam();
-    if (imported[ikPlayer])
-        LoadPlayerList();
+    updateCaption();
 }
 
 void TFormMain::showEvent(QShowEvent* event) {
@@ -594,8 +596,9 @@ void TFormMain::showEvent(QShowEvent* event) {
     placeWindow();
     m_pages->setCurrentIndex(PagePlayers);
     m_players->details()->setCurrentIndex(0);
+    m_players->TimerPlayerListviewTimer();
     loadCurrentTeam();
-    m_teamTabs->setCurrentIndex(0);
+    teamPage()->teamTabs()->setCurrentIndex(0);
     m_starting = false;
 }
 
@@ -603,7 +606,7 @@ void TFormMain::placeWindow() {
     const QScreen* screen = this->screen();
     const QSize desktop = screen ? screen->geometry().size() : m_workArea.size();
     const QPoint position =
-        WindowPlacement::place(m_values.AppPosition, size(), m_workArea, desktop,
+        WindowPlacement::place(m_values.AppPosition, frameGeometry().size(), m_workArea, desktop,
                                {m_values.AppPositionLeft, m_values.AppPositionTop}, pos());
     move(position);
 }
@@ -632,8 +635,8 @@ void TFormMain::storeOnClose() {
             m_settings.setBoolean(SettingsKeys::Sort_Dir, m_values.Sort_Dir);
         }
         if (m_values.AppSize) {
-            m_settings.setInteger(SettingsKeys::App_Width, width());
-            m_settings.setInteger(SettingsKeys::App_Height, height());
+            m_settings.setInteger(SettingsKeys::App_Width, frameGeometry().width());
+            m_settings.setInteger(SettingsKeys::App_Height, frameGeometry().height());
         }
         if (m_values.AppPosition == 5) {
             m_settings.setInteger(SettingsKeys::AppPositionLeft, x());
@@ -646,7 +649,7 @@ void TFormMain::storeOnClose() {
 
 TFormSettings* TFormMain::settingsDialog() {
     if (!m_settingsDialog) {
-        m_settingsDialog = new TFormSettings(m_settings, m_connection, m_prompts, this);
+        m_settingsDialog = new TFormSettings(m_settings, m_db, m_prompts, this);
         connect(m_settingsDialog, &TFormSettings::applied, this, [this] { LoadSettings(); });
     }
     return m_settingsDialog;
@@ -657,9 +660,9 @@ void TFormMain::openSettings() {
     dialog->loadControls();
     if (dialog->exec() == QDialog::Accepted) {
         LoadSettings();
-        LoadPlayerList();
-        // The team statistics, training information and records views reload
-        // here as they are added.
+        MainWindowPage::SettingsChanges changes;
+        changes.recordsSizesChanged = dialog->recordsSizesChanged();
+        forEachPage([&changes](MainWindowPage& page) { page.reloadAfterSettings(changes); });
         return;
     }
     if (dialog->themeTried()) {

@@ -24,15 +24,17 @@ class TFormAbout;
 class TFormReadMe;
 class TFormImport;
 class TFormSettings;
+class MainWindowPage;
+class TeamPage;
 class TeamSummaryPanel;
 class TFramePlayers;
-class TFrameTrainingPrediction;
 class TFrameWages;
 
 // The main window: page tabs for every view, the actions that start imports and dialogs, and
-// the state the views share (connection, data access, current team, settings). Each view
-// builds itself; the window only hosts it. Views of the heavier tabs are created the first
-// time their tab is opened.
+// the state the views share (connection, data access, current team, settings). Each page
+// builds itself and plugs in through MainWindowPage; the window only hosts the pages and walks
+// them when loading, after imports, after the settings dialog and after a change to the team.
+// Pages of the heavier tabs are created the first time their tab is opened.
 class TFormMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -53,11 +55,22 @@ public:
     };
     static constexpr int OrdersPlannerCount = 6;
 
+    // Makes the page of a tab inside the tab's sheet (its parent).
+    using PageFactory = std::function<MainWindowPage*(QWidget* parent)>;
+
     TFormMain(const AppPaths& paths, Prompts& prompts, Clock& clock, QWidget* parent = nullptr);
     ~TFormMain() override;
 
     // False when creation found a reason to end the program before showing the window.
     bool startOk() const { return m_startOk; }
+
+    // Plugs a page into its tab, in place of the tab's placeholder (one page per tab, registered
+    // before the tab is first opened). The page of a tab made with the window is created now;
+    // the page of a tab made on first opening is created then, or during loading when "LoadAll"
+    // is set.
+    void registerPage(Page tab, PageFactory create);
+    // The page of a tab, null while it is not created (or the tab has only its placeholder).
+    MainWindowPage* page(Page tab) const { return m_slots[tab].page; }
 
     DbConnection& connection() { return m_connection; }
     TLRDB& db() { return m_db; }
@@ -87,15 +100,16 @@ public:
     bool diagnosticMode() const { return m_db.DiagnosticMode; }
     QAction* action(const QString& objectName) const;
     QTabWidget* pages() const { return m_pages; }
-    TeamSummaryPanel* teamSummary() const { return m_teamSummary; }
+    TeamPage* teamPage() const;
+    TeamSummaryPanel* teamSummary() const;
     // How many times the views of a page were created (each lazy page at most once).
-    int viewCreations(Page page) const { return m_viewCreations[page]; }
+    int viewCreations(Page tab) const { return m_slots[tab].creations; }
     QString markerName(int marker) const;
     QColor markerColor(int marker) const;
     int sortColumn() const { return m_values.Sort_Col; }
     bool sortAscending() const { return m_values.Sort_Dir; }
     TFramePlayers* playersPage() const { return m_players; }
-    TFrameWages* wagesPage() const { return m_wages; }
+    TFrameWages* wagesPage() const;
     TFormSettings* settingsDialog();
     void setSort(int column, bool ascending);
 
@@ -112,13 +126,24 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    struct PageSlot {
+        PageFactory create; // empty: the tab shows its placeholder
+        MainWindowPage* page = nullptr;
+        int creations = 0;
+    };
+
     void createActions();
     void createMenus();
     void createPages();
-    QWidget* createPlayersPage();
-    QWidget* createTeamPage();
-    void ensurePageViews(int index);
+    void registerPages();
+    MainWindowPage* createPlayersPage(QWidget* parent);
+    MainWindowPage* createPage(int tab);
+    void createPlaceholder(int tab);
+    void ensurePageViews(int tab, bool load = true);
     void onPageChanged(int index);
+    // Calls every page that exists, in the order of the tabs.
+    void forEachPage(const std::function<void(MainWindowPage&)>& call);
+    void reloadTeamEverywhere();
     void readGeometrySettings();
     void placeWindow();
     void loadCurrentTeam();
@@ -130,8 +155,8 @@ private:
     void connectPlayersPage();
     void LoadPlayerList();
     void copyToWages(int playerId);
-    void togglePsychologists();
     int squadSize();
+    void resizeFrame(const QSize& frame);
 
     AppPaths m_paths;
     Prompts& m_prompts;
@@ -154,14 +179,10 @@ private:
     QHash<QString, QAction*> m_actions;
     std::array<QAction*, 5> m_markerActions{};
     QTabWidget* m_pages = nullptr;
+    std::array<PageSlot, PageCount> m_slots{};
     TFramePlayers* m_players = nullptr;
-    TFrameTrainingPrediction* m_prediction = nullptr;
-    TFrameWages* m_wages = nullptr;
-    QTabWidget* m_teamTabs = nullptr;
-    TeamSummaryPanel* m_teamSummary = nullptr;
     TFormAbout* m_about = nullptr;
     TFormReadMe* m_readMe = nullptr;
     TFormSettings* m_settingsDialog = nullptr;
     TFormImport* m_importWindow = nullptr;
-    std::array<int, PageCount> m_viewCreations{};
 };

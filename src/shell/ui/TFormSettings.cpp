@@ -48,10 +48,18 @@ QString withoutTrailingBlanks(QString text) {
 
 } // namespace
 
+TFormSettings::TFormSettings(SettingsStore& settings, TLRDB& db, Prompts& prompts, QWidget* parent)
+    : TFormSettings(settings, nullptr, &db, prompts, parent) {}
+
 TFormSettings::TFormSettings(SettingsStore& settings, DbConnection& connection, Prompts& prompts,
                              QWidget* parent)
-    : QDialog(parent), m_store(settings), m_prompts(prompts),
-      m_db(std::make_unique<TLRDB>(connection, prompts)) {
+    : TFormSettings(settings, std::make_unique<TLRDB>(connection, prompts), nullptr, prompts,
+                    parent) {}
+
+TFormSettings::TFormSettings(SettingsStore& settings, std::unique_ptr<TLRDB> ownDb,
+                             TLRDB* sharedDb, Prompts& prompts, QWidget* parent)
+    : QDialog(parent), m_store(settings), m_prompts(prompts), m_ownDb(std::move(ownDb)),
+      m_db(m_ownDb ? *m_ownDb : *sharedDb) {
     setObjectName(QStringLiteral("FormSettings"));
     setWindowTitle(QStringLiteral("Longroom Settings"));
     m_skinFileChooser = [](QWidget* owner, const QString& current) {
@@ -210,7 +218,7 @@ void TFormSettings::buildTrainingPage() {
     connect(overflow, &QComboBox::currentIndexChanged, this, &TFormSettings::updateEnabling);
     addNumber(form, SettingsKeys::TrainingOverflowMax, QStringLiteral("&Maximum %:"), 0, 100);
 
-    m_trainingWeeks = new TrainingWeeksEditor(*m_db, m_prompts);
+    m_trainingWeeks = new TrainingWeeksEditor(m_db, m_prompts);
     m_trainingWeeks->setObjectName(QStringLiteral("TrainingWeeksEditor"));
     connect(m_trainingWeeks, &TrainingWeeksEditor::edited, this, &TFormSettings::edited);
     auto* group = new QGroupBox(QStringLiteral("Training weeks"));

@@ -46,6 +46,10 @@ public:
     // Asks for a theme file starting from the current name; empty when the user cancelled.
     using SkinFileChooser = std::function<QString(QWidget* parent, const QString& current)>;
 
+    // The dialog works through the main window's data access object, so that its diagnostic
+    // mode applies to the training weeks saved here.
+    TFormSettings(SettingsStore& settings, TLRDB& db, Prompts& prompts, QWidget* parent = nullptr);
+    // A dialog of its own over the connection, with a data access object of its own.
     TFormSettings(SettingsStore& settings, DbConnection& connection, Prompts& prompts,
                   QWidget* parent = nullptr);
     ~TFormSettings() override;
@@ -79,6 +83,9 @@ Q_SIGNALS:
 
 private:
     using Choices = QList<QPair<QString, int>>;
+
+    TFormSettings(SettingsStore& settings, std::unique_ptr<TLRDB> ownDb, TLRDB* sharedDb,
+                  Prompts& prompts, QWidget* parent);
 
     void buildPages();
     void buildAppearancePage();
@@ -124,7 +131,8 @@ private:
 
     SettingsStore& m_store;
     Prompts& m_prompts;
-    std::unique_ptr<TLRDB> m_db;
+    std::unique_ptr<TLRDB> m_ownDb; // only when the dialog was given a bare connection
+    TLRDB& m_db;
     AppSettings m_values;
 
     SettingsNavigator* m_navigator = nullptr;

@@ -6,12 +6,15 @@
 #include "views/ui/SquadListModel.h"
 #include "views/ui/TFramePlayerDetails.h"
 #include "views/ui/TFrameSquadList.h"
+#include "views/ui/TFrameTrainingPrediction.h"
 
+#include <QAction>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
 
-TFramePlayers::TFramePlayers(TLRDB& db, Prompts& prompts, QWidget* parent) : QWidget(parent) {
+TFramePlayers::TFramePlayers(TLRDB& db, Prompts& prompts, QWidget* parent)
+    : MainWindowPage(parent) {
     setObjectName(QStringLiteral("TabSheetPlayers"));
     auto* splitter = new QSplitter(Qt::Vertical, this);
     m_list = new TFrameSquadList(db, prompts, splitter);
@@ -51,6 +54,58 @@ TFramePlayers::TFramePlayers(TLRDB& db, Prompts& prompts, QWidget* parent) : QWi
 void TFramePlayers::setSettings(const AppSettings& settings) {
     m_list->setSettings(settings);
     m_details->setSettings(settings);
+}
+
+void TFramePlayers::setPredictionView(TFrameTrainingPrediction* prediction) {
+    m_prediction = prediction;
+    m_details->setTabView(TFramePlayerDetails::TrainingPrediction, prediction);
+    connect(m_details, &TFramePlayerDetails::playerShown, prediction,
+            &TFrameTrainingPrediction::setPlayerId);
+}
+
+void TFramePlayers::load(int step) {
+    if (step == ClearDetailsLoadStep)
+        ClearPlayerDetails();
+    else if (step == PredictionLoadStep && m_prediction)
+        m_prediction->load();
+}
+
+void TFramePlayers::applySettings(const AppSettings& values) {
+    setSettings(values);
+}
+
+void TFramePlayers::reloadAfterImport(const ImportedKinds& imported) {
+    if (imported[ikSquad] || imported[ikNets] || imported[ikPlayer])
+        reloadList();
+}
+
+void TFramePlayers::reloadAfterSettings(const SettingsChanges&) {
+    reloadList();
+}
+
+void TFramePlayers::reloadList() {
+    try {
+        LoadPlayerList();
+    } catch (const DbError&) {
+        // The list shows what could be loaded.
+    }
+}
+
+void TFramePlayers::attachActions(const ActionLookup& action) {
+    auto forward = [&](const char* name, void (TFramePlayers::*slot)()) {
+        if (QAction* found = action(QLatin1String(name)))
+            connect(found, &QAction::triggered, this, slot);
+    };
+    forward("ActionRemovePlayer", &TFramePlayers::removeSelectedPlayer);
+    forward("ActionCopyToWages", &TFramePlayers::copyToWages);
+    forward("ActionSaveWages", &TFramePlayers::toggleWagesEdit);
+    forward("ActionSaveShirtNumber", &TFramePlayers::toggleShirtNumberEdit);
+    forward("ActionSaveCOuntry", &TFramePlayers::toggleNationalityEdit);
+    // "Remove Player" is offered only while a row with a player is selected.
+    if (QAction* remove = action(QStringLiteral("ActionRemovePlayer"))) {
+        connect(this, &TFramePlayers::removePlayerEnabledChanged, remove, &QAction::setEnabled);
+        remove->setEnabled(false);
+    }
 }
 
 void TFramePlayers::setSort(int column, bool ascending) {

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QWidget>
+#include "views/ui/MainWindowPage.h"
 
 class Prompts;
 class QSplitter;
 class QTimer;
 class TFramePlayerDetails;
 class TFrameSquadList;
+class TFrameTrainingPrediction;
 class TLRDB;
 class TPlayerClass;
 struct AppSettings;
@@ -15,10 +16,13 @@ struct AppSettings;
 // change of the selection (or its loss) restarts a one-second timer; when it fires the tabs are
 // refreshed once, so that moving through the list with the keyboard does not run their queries
 // and replays for every row passed.
-class TFramePlayers : public QWidget {
+class TFramePlayers : public MainWindowPage {
     Q_OBJECT
 public:
     static constexpr int SelectionDelayMs = 1000;
+    // The steps of loading all data that are this page's.
+    static constexpr int ClearDetailsLoadStep = 6;
+    static constexpr int PredictionLoadStep = 10;
 
     TFramePlayers(TLRDB& db, Prompts& prompts, QWidget* parent = nullptr);
 
@@ -33,6 +37,17 @@ public:
     // The loaded player of the list (for "Copy to Wages"); null when he is not in the list.
     // Valid until the list is loaded again.
     TPlayerClass* player(int playerId) const;
+
+    // The "Training Prediction" tab: it follows the player shown in the detail tabs.
+    void setPredictionView(TFrameTrainingPrediction* prediction);
+
+    // The main window's calls (MainWindowPage): the list is rebuilt after the squad, nets and
+    // player imports and after the settings dialog; a list that fails to load shows what it has.
+    void load(int step) override;
+    void applySettings(const AppSettings& values) override;
+    void reloadAfterImport(const ImportedKinds& imported) override;
+    void reloadAfterSettings(const SettingsChanges& changes) override;
+    void attachActions(const ActionLookup& action) override;
 
     TFrameSquadList* squadList() const { return m_list; }
     TFramePlayerDetails* details() const { return m_details; }
@@ -74,8 +89,10 @@ Q_SIGNALS:
 private:
     void restartTimer();
     void playerEdited(int playerId);
+    void reloadList();
 
     TFrameSquadList* m_list = nullptr;
     TFramePlayerDetails* m_details = nullptr;
     QTimer* m_timer = nullptr;
+    TFrameTrainingPrediction* m_prediction = nullptr;
 };

@@ -69,7 +69,8 @@ QString key(Skill skill) {
 
 TFrameWages::TFrameWages(TLRDB& db, SettingsStore& settings, Prompts& prompts, const Clock& clock,
                          QWidget* parent)
-    : QWidget(parent), m_db(db), m_settings(settings), m_prompts(prompts), m_clock(clock) {
+    : MainWindowPage(parent), m_db(db), m_settings(settings), m_prompts(prompts),
+      m_clock(clock) {
     setObjectName(QStringLiteral("TFrameWages"));
     m_timer.setObjectName(QStringLiteral("TimerRecalculate"));
     m_timer.setSingleShot(true);
@@ -301,6 +302,13 @@ void TFrameWages::resetTraining() {
     for (QComboBox* nets : m_nets)
         nets->setCurrentIndex(0);
     m_basis->setCurrentIndex(int(WagesCalculator::Basis::WageContribution));
+}
+
+void TFrameWages::load(int step) {
+    if (step == SetUpLoadStep)
+        setUp();
+    else if (step == WeeksLeftLoadStep)
+        reloadWeeksLeft();
 }
 
 void TFrameWages::setUp() {

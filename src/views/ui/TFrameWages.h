@@ -1,9 +1,9 @@
 #pragma once
 
 #include "views/WagesCalculator.h"
+#include "views/ui/MainWindowPage.h"
 
 #include <QTimer>
-#include <QWidget>
 
 class Clock;
 class PredictionLevelsBox;
@@ -25,11 +25,15 @@ struct TBiddingPlayer;
 // projection of those skills over the chosen weeks and the next five seasons. The wage formula
 // chosen here is the one every skill wage of the program uses while the page exists.
 // Recalculates one second after the last change of an input.
-class TFrameWages : public QWidget {
+class TFrameWages : public MainWindowPage {
     Q_OBJECT
 public:
     static constexpr int RecalculationDelayMs = 1000;
     static constexpr int MaxTrainingWeeks = 200;
+    // The steps of loading all data that are this page's: set-up when the page is created
+    // with the window's data, the weeks left once everything else is loaded.
+    static constexpr int SetUpLoadStep = 1;
+    static constexpr int WeeksLeftLoadStep = 21;
 
     // Builds the page; "Tavo's Formula" is selected from here on. setUp() fills it.
     TFrameWages(TLRDB& db, SettingsStore& settings, Prompts& prompts, const Clock& clock,
@@ -53,6 +57,8 @@ public:
     void LoadBiddingPlayer(const TBiddingPlayer& player);
     // Recalculates every figure of the page from the inputs, now.
     void Recalculate();
+
+    void load(int step) override;
 
     WagesCalculator::Inputs inputs() const;
     const WagesCalculator::Result& result() const { return m_result; }

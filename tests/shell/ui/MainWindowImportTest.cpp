@@ -81,3 +81,19 @@ TEST_F(MainWindowImportTest, CopyToWagesCreatesTheWagesPageOnceAndShowsIt) {
     window->pages()->setCurrentIndex(TFormMain::PageWages);
     EXPECT_EQ(window->viewCreations(TFormMain::PageWages), 1);
 }
+
+TEST_F(MainWindowImportTest, EmptySquadListTakesAwayOnlyTheNetsAndMatchImports) {
+    ASSERT_TRUE(window->action(QStringLiteral("ActionImportMatchSummary"))->isEnabled());
+    DbStatement release(window->connection(),
+                        QStringLiteral("update LRPlayers set PLY_TeamID = 0 where PLY_TeamID = ?"));
+    release.bind(1, window->teamNumber());
+    release.execute();
+    window->playersPage()->LoadPlayerList();
+    window->UpdateImportActions();
+    ASSERT_EQ(window->playersPage()->playerCount(), 0);
+    EXPECT_FALSE(window->action(QStringLiteral("ActionImportNets"))->isEnabled());
+    EXPECT_FALSE(window->action(QStringLiteral("ActionImportMatches"))->isEnabled());
+    EXPECT_TRUE(window->action(QStringLiteral("ActionImportMatchSummary"))->isEnabled())
+        << "a match summary completes a stored match and keeps its state";
+    EXPECT_TRUE(window->action(QStringLiteral("ActionImportSquad"))->isEnabled());
+}

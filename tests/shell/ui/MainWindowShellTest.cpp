@@ -1,0 +1,120 @@
+#include "core/AppPaths.h"
+#include "core/FixedClock.h"
+#include "shell/ui/ApplicationStartup.h"
+#include "shell/ui/TFormMain.h"
+#include "shell/ui/TFormSettings.h"
+#include "storage/ResultCode.h"
+#include "support/FakePrompts.h"
+#include "support/QStringPrinter.h"
+#include "views/ui/TFramePlayers.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QListWidget>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window as start-up leaves it, over a database whose settings each test chooses
+// before a second start.
+class MainWindowShellTest : public ::testing::Test {
+protected:
+    std::unique_ptr<TFormMain> start() {
+        prompts.defaultAnswer = {false, false};
+        return ApplicationStartup(AppPaths(dir.path(), dir.path(), dir.path()), prompts, clock).run();
+    }
+
+    // A first start makes the database; the settings are stored for the next start.
+    void storeSettings(const QList<QPair<QString, QString>>& values) {
+        auto first = start();
+        ASSERT_TRUE(first);
+        for (const auto& [key, value] : values)
+            ASSERT_EQ(first->settings().SetSetting(key, value), ResultCode::Ok);
+    }
+
+    QTemporaryDir dir;
+    FakePrompts prompts;
+    FixedClock clock{QDateTime(QDate(2011, 1, 25), QTime(10, 0))};
+};
+
+} // namespace
+
+// One of the two diagnostic team numbers: a training weeks value the database refuses to
+// update is reported by the settings dialog as well.
+TEST_F(MainWindowShellTest, DiagnosticModeReachesTheSettingsDialog) {
+    storeSettings({{QStringLiteral("SeasonNumber"), QStringLiteral("41")},
+                   {QStringLiteral("TeamNumber"), QStringLiteral("999999999")}});
+    auto window = start();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->diagnosticMode());
+    ASSERT_EQ(window->db().UpdateTrainingWeeks(0, 17, 6.5), ResultCode::Ok);
+    window->connection().exec(QStringLiteral(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON LRTraining BEGIN SELECT RAISE(ABORT, 'no'); END"));
+
+    TFormSettings* dialog = window->settingsDialog();
+    dialog->loadControls();
+    dialog->show();
+    auto* kinds = dialog->findChild<QListWidget*>(QStringLiteral("TrainingKindList"));
+    auto* age17 = dialog->findChild<QDoubleSpinBox*>(QStringLiteral("TrainingWeeks17"));
+    ASSERT_TRUE(kinds && age17);
+    kinds->setCurrentRow(0);
+    age17->setValue(7.25);
+    prompts.clear();
+    QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("bsSkinButtonApply")),
+                      Qt::LeftButton);
+    EXPECT_TRUE(prompts.texts.contains(QStringLiteral("Error in Update : ")));
+    dialog->hide();
+}
+
+// The stored size and the placement are those of the whole window, frame included. The
+// offscreen platform gives windows a frame once they are shown (on a desktop of 800 x 800).
+TEST_F(MainWindowShellTest, SizeAndPlacementAreThoseOfTheFrame) {
+    storeSettings({{QStringLiteral("SeasonNumber"), QStringLiteral("41")},
+                   {QStringLiteral("AppSize"), QStringLiteral("-1")},
+                   {QStringLiteral("AppPosition"), QStringLiteral("0")},
+                   {QStringLiteral("App_Width"), QStringLiteral("780")},
+                   {QStringLiteral("App_Height"), QStringLiteral("720")}});
+    auto window = start();
+    ASSERT_TRUE(window);
+    window->show();
+    const QRect frame = window->frameGeometry();
+    ASSERT_NE(frame.size(), window->size()) << "the platform draws no frame";
+    EXPECT_EQ(frame.size(), QSize(780, 720));
+    const QSize desktop = window->screen()->geometry().size();
+    EXPECT_EQ(frame.topLeft(), QPoint((desktop.width() - 780) / 2, (desktop.height() - 720) / 2));
+
+    window->resize(760, 700);
+    const QSize closingFrame = window->frameGeometry().size();
+    window->close();
+    EXPECT_EQ(window->settings().text(QStringLiteral("App_Width")),
+              QString::number(closingFrame.width()));
+    EXPECT_EQ(window->settings().text(QStringLiteral("App_Height")),
+              QString::number(closingFrame.height()));
+    EXPECT_NE(closingFrame.width(), 760);
+}
+
+// The detail tabs are refreshed for the (empty) selection when start-up shows the Players page
+// and again when the window is first shown; the pending selection refresh is done then.
+TEST_F(MainWindowShellTest, PlayerTabsAreRefreshedWhereStartUpShowsThePlayersPage) {
+    storeSettings({{QStringLiteral("SeasonNumber"), QStringLiteral("41")}});
+    auto window = start();
+    ASSERT_TRUE(window);
+    QSignalSpy refreshed(window->playersPage(), &TFramePlayers::playerSelected);
+
+    window->PrepareMainWindow(nullptr);
+    ASSERT_EQ(refreshed.count(), 1);
+    EXPECT_EQ(refreshed.first().first().toInt(), 0);
+
+    window->playersPage()->selectionTimer()->start();
+    window->show();
+    EXPECT_EQ(refreshed.count(), 2);
+    EXPECT_FALSE(window->playersPage()->selectionTimer()->isActive());
+    window->show();
+    EXPECT_EQ(refreshed.count(), 2) << "only the first showing";
+}
