@@ -91,15 +91,16 @@ public:
     // 0 when there is no previous week, and for values without weekly history.
     int PreviousValue(Value v) const;
     // The game's word for the value (stamina on its own scale, experience past 20 as
-    // "elite+N"); previous skills and forms read on the skill scale.
+    // "elite+N"); previous skills and forms read on the skill scale, a previous stamina as
+    // capped at 10.
     QString Word(Value v) const;
     QString PreviousWord(Value v) const;
     // The value in a display form of "Data_Display" (0 number, 1 word, 2 "N (W)", 3 "W (N)");
-    // stamina shows its capped number.
+    // stamina shows its capped number, in both weeks.
     QString LevelText(Value v, int mode) const;
     QString PreviousLevelText(Value v, int mode) const;
     // Up or down against the previous week; nothing when the previous value is 0. Stamina is
-    // compared as capped.
+    // compared capped on both sides, so 11 after 11 (or after 10) is no change.
     Change ChangeOf(Value v) const;
 
     // ---- Texts ----

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 using Value = TPlayerClass::Value;
 using Change = TPlayerClass::Change;
@@ -143,6 +146,35 @@ TEST_F(TPlayerClassTest, ChangesAgainstThePreviousWeek) {
         EXPECT_EQ(p.ChangeOf(c.value), c.change) << int(c.value);
 }
 
+TEST_F(TPlayerClassTest, StaminaAboveTenComparesCappedInBothWeeks) {
+    struct Case {
+        int previous;
+        int current;
+        Change change;
+        const char* previousText; // "Data_Display" 3
+    };
+    const Case cases[] = {
+        // 11 two weeks running is no change, and the previous week reads as the list shows it.
+        {11, 11, Change::None, "superb (10)"}, {11, 10, Change::None, "superb (10)"},
+        {10, 11, Change::None, "superb (10)"}, {11, 9, Change::Down, "superb (10)"},
+        {9, 11, Change::Up, "strong (9)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.previous << " then " << c.current);
+        db.exec(QStringLiteral("delete from LRPlayerTraining"));
+        db.addWeek(7, {.date = Previous, .stamina = c.previous});
+        db.addWeek(7, {.date = Newest, .stamina = c.current});
+        const TPlayerClass p = loaded();
+        EXPECT_EQ(p.ChangeOf(Value::Stamina), c.change);
+        EXPECT_EQ(p.PreviousLevelText(Value::Stamina, 3), QLatin1String(c.previousText));
+        EXPECT_EQ(p.PreviousLevelText(Value::Stamina, 0),
+                  QString::number(std::min(c.previous, 10)));
+        // The stored values themselves stay as they are.
+        EXPECT_EQ(p.PreviousValue(Value::Stamina), c.previous);
+        EXPECT_EQ(p.CurrentValue(Value::Stamina), c.current);
+    }
+}
+
 TEST_F(TPlayerClassTest, OneWeekHasNoPreviousWeek) {
     db.addWeek(7, newest);
     const TPlayerClass p = loaded();
@@ -234,6 +266,17 @@ TEST_F(TPlayerClassTest, EstimatedWage) {
     db.exec(QStringLiteral("update LRPlayers set PLY_Wages = 0"));
     db.setSetting("Secondary_perc", 40);
     EXPECT_EQ(loaded().estimatedWage, 8437 + 1024 + 175 + 77 + 27);
+}
+
+TEST_F(TPlayerClassTest, EstimatedWageOfLevelsFarBeyondTheScale) {
+    // Each primary wage at 200 is 199 * 197^3 + 200 = 1,521,429,427: it fits an int, but
+    // three of them do not. The estimate holds to the top of the int range.
+    db.addWeek(7, {.date = Newest, .batting = 200, .bowling = 200, .wicket = 200});
+    EXPECT_EQ(loaded().estimatedWage, std::numeric_limits<int>::max());
+    // A level that no wage formula can hold in an int gives the top of the range too.
+    db.exec(QStringLiteral("update LRPlayerTraining set PTN_Batting = 1000000, "
+                           "PTN_Bowling = 10, PTN_Wicket = 2"));
+    EXPECT_EQ(loaded().estimatedWage, std::numeric_limits<int>::max());
 }
 
 TEST_F(TPlayerClassTest, NoTrainingRows) {

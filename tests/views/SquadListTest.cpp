@@ -165,6 +165,23 @@ TEST_F(SquadListTest, HintsTellThePreviousValueAndTheMarker) {
               QStringLiteral("Name: Ab De Villiers\r\nBatting : 10"));
 }
 
+TEST_F(SquadListTest, StaminaAboveTenTwoWeeksRunningIsNoChange) {
+    db.addPlayer({.id = 105, .name = QStringLiteral("Iron Man")});
+    db.addWeek(105, {.date = QDate(2024, 1, 13), .stamina = 11});
+    db.addWeek(105, {.date = QDate(2024, 1, 20), .stamina = 11});
+    db.addPlayer({.id = 106, .name = QStringLiteral("Tired Man")});
+    db.addWeek(106, {.date = QDate(2024, 1, 13), .stamina = 11});
+    db.addWeek(106, {.date = QDate(2024, 1, 20), .stamina = 9});
+    load();
+    EXPECT_EQ(list.change(list.rowOf(105), C::Stamina), Change::None);
+    EXPECT_EQ(list.hint(list.rowOf(105), C::Stamina, markers),
+              QStringLiteral("Name: Iron Man\r\nStamina : superb* (10)"));
+    // A real drop from 11 shows the previous week as the list showed it then.
+    EXPECT_EQ(list.change(list.rowOf(106), C::Stamina), Change::Down);
+    EXPECT_EQ(list.hint(list.rowOf(106), C::Stamina, markers),
+              QStringLiteral("Name: Tired Man\r\nStamina : strong (9)\r\nprev : superb (10)"));
+}
+
 TEST_F(SquadListTest, MarkersSitOnTheirSkillColumns) {
     ASSERT_EQ(db.lr.SavePlayerMarker(101, 1, 2), ResultCode::Ok);
     // A stored value outside 1 to 5 is no marker.
