@@ -147,12 +147,16 @@ void TPlayerClass::loadWeeks(const std::vector<TrainingRow>& rows) {
             --begin;
         return begin;
     };
+    // The two weeks shown must hold whole numbers; older weeks only feed the replay, which
+    // reads them as they stand.
     const std::size_t newest = groupStart(rows.size() - 1);
+    rows[newest].requireWholeNumbers();
     week = weekValues(rows[newest]);
     weekDate = rows[newest].date;
     if (newest == 0)
         return;
     const std::size_t before = groupStart(newest - 1);
+    rows[before].requireWholeNumbers();
     previous = weekValues(rows[before]);
     previousWeekDate = rows[before].date;
 }

@@ -63,8 +63,9 @@ public:
 
     // Reads the player, his weekly rows and notes, replays his training and estimates his wage:
     // 0, or 4 when the database cannot be opened (the object is then left as it was). A player
-    // without a row loads nothing and succeeds. A stored value that is not a whole number
-    // throws ConversionError; the object keeps what was read before it.
+    // without a row loads nothing and succeeds. A stored value that is not a whole number, in
+    // his player row or in the rows of his two newest weeks, throws ConversionError; the object
+    // keeps what was read before it. Older weekly rows read such a value as 0.
     int Load();
     // The same with settings a list has read once for all its players.
     int Load(const PlayerModelSettings& settings);

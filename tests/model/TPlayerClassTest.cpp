@@ -353,6 +353,48 @@ TEST_F(TPlayerClassTest, ValuesThatAreNotNumbers) {
     }
 }
 
+TEST_F(TPlayerClassTest, OnlyTheTwoNewestWeeksMustHoldNumbers) {
+    // Rows in the order addHistory writes them: 0 the oldest week, 1 the previous week, 2 the
+    // newest week's first row (the one read), 3 its second row.
+    struct Case {
+        const char* name;
+        int row;
+        const char* assignment;
+        bool throws;
+    };
+    const Case cases[] = {
+        {"oldest level", 0, "PTN_Batting = 'high'", false},
+        {"oldest net count", 0, "PTN_NetsBat = 'x'", false},
+        {"oldest season", 0, "PTN_Season = ''", false},
+        {"second row of the newest date", 3, "PTN_Stamina = 'tired'", false},
+        {"previous level", 1, "PTN_Bowling = 'high'", true},
+        {"previous net count", 1, "PTN_NetsField = 'x'", true},
+        {"newest rating", 2, "PTN_RVR = '14k'", true},
+    };
+    addHistory();
+    const int undamagedWage = loaded().estimatedWage;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.exec(QStringLiteral("delete from LRPlayerTraining"));
+        addHistory();
+        db.exec(QStringLiteral("update LRPlayerTraining set %1 where rowid = (select rowid from "
+                               "LRPlayerTraining order by rowid limit 1 offset %2)")
+                    .arg(QLatin1String(c.assignment))
+                    .arg(c.row));
+        TPlayerClass p(db.lr, 7);
+        if (c.throws) {
+            EXPECT_THROW(p.Load(), ConversionError);
+            continue;
+        }
+        EXPECT_EQ(p.Load(), 0);
+        EXPECT_EQ(p.week.batting, 11);
+        EXPECT_EQ(p.week.rating, 14284);
+        EXPECT_EQ(p.previous.bowling, 10);
+        EXPECT_EQ(p.previous.rating, 13000);
+        EXPECT_EQ(p.estimatedWage, undamagedWage);
+    }
+}
+
 TEST_F(TPlayerClassTest, RatingsFollowTheChosenAlgorithm) {
     db.addWeek(7, newest);
     // Reporters Summary: x = 11 * 3/4 + 7 * 1/4 = 10, cut 10% for form 8 and 5% for fitness 9.
