@@ -2,94 +2,37 @@
 // frames (offscreen), against a database made by CreateDatabase with one player of ten seasons
 // (160 weeks) of weekly rows.
 
+#include "BenchDatabase.h"
+
 #include "core/FixedClock.h"
-#include "core/Prompts.h"
-#include "storage/SettingsStore.h"
-#include "storage/DatabaseSchema.h"
-#include "storage/DatePair.h"
-#include "storage/DbConnection.h"
-#include "storage/DbStatement.h"
-#include "storage/DbTransaction.h"
-#include "storage/TLRDB.h"
 #include "views/ui/TFrameTrainingPrediction.h"
 #include "views/ui/TFrameWages.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QSpinBox>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 constexpr int PlayerId = 1;
-constexpr int Weeks = 160;
-constexpr int CurrentSeason = 40;
 
-class SilentPrompts : public Prompts {
-public:
-    PromptAnswer ask(const PromptRequest&) override { return {false, false}; }
-};
-
-class Club {
-    QTemporaryDir m_dir;
-    DbConnection m_connection;
-    SilentPrompts m_prompts;
-
+// One young player of ten seasons of weekly rows, the next season's start stored, and the
+// clock in March of the current season.
+class Club : public BenchDatabase {
 public:
     Club() {
-        QDir(m_dir.path()).mkdir(QStringLiteral("DB"));
-        m_connection.setPath(QDir(m_dir.path()).filePath(QStringLiteral("DB/Longroom.db3")));
-        m_connection.open();
-        DatabaseSchema(lr, settings, m_prompts).CreateDatabase();
-        settings.SetSetting(QStringLiteral("SeasonNumber"), QString::number(CurrentSeason));
         lr.SaveSeasonStart(CurrentSeason + 1, true, QDateTime(QDate(2013, 5, 25), QTime(0, 0)));
-        DbTransaction transaction(m_connection);
-        addPlayer();
-        transaction.commit();
+        addPlayers({{.id = PlayerId,
+                     .name = QStringLiteral("Bench Player"),
+                     .age = 21,
+                     .wages = 3500,
+                     .start = {.stamina = 10, .batting = 25, .bowling = 20},
+                     .noteAndMarker = false}},
+                   {.first = QDate(2008, 6, 7)});
     }
 
-    Prompts& prompts() { return m_prompts; }
-    TLRDB lr{m_connection, m_prompts};
-    SettingsStore settings{m_connection};
     FixedClock clock{QDateTime(QDate(2013, 3, 9), QTime(12, 0))};
-
-private:
-    void addPlayer() {
-        DbStatement player(
-            m_connection,
-            QStringLiteral("insert into LRPlayers(PLY_ID, PLY_Name, PLY_age, PLY_Wages, "
-                           "PLY_TeamID) values(?, 'Bench Player', 21, 3500, 9)"));
-        player.bind(1, PlayerId).execute();
-        lr.SavePlayerStart(PlayerId, {.stamina = 10, .batting = 25, .bowling = 20});
-        DbStatement week(
-            m_connection,
-            QStringLiteral(
-                "insert into LRPlayerTraining(PTN_Date, PTN_Date1, PTN_PlayerID, PTN_Experience, "
-                "PTN_Stamina, PTN_Batting, PTN_Conc, PTN_Bowling, PTN_Cons, PTN_Field, PTN_Wicket, "
-                "PTN_BatForm, PTN_BowlForm, PTN_PFL, PTN_NetsStamina, PTN_NetsBat, PTN_NetsBowl, "
-                "PTN_NetsField, PTN_NetsWicket, PTN_RVR, PTN_Season, PTN_Week) "
-                "values(?, ?, ?, 5, ?, ?, ?, ?, ?, ?, 2, 8, 8, 9, ?, ?, ?, ?, 0, 9000, ?, ?)"));
-        const QDate first(2008, 6, 7);
-        for (int w = 0; w < Weeks; ++w) {
-            const QDateTime date(first.addDays(7 * w), QTime(0, 0));
-            const int grow = w / 12;
-            const int values[] = {PlayerId,           std::min(11, 5 + w / 30),
-                                  6 + grow / 2,       5 + grow / 3,
-                                  4 + grow / 2,       5 + grow / 3,
-                                  6 + grow / 4,       w % 4 == 0 ? 1 : 0,
-                                  1 + w % 3,          w % 2,
-                                  w % 5 == 0 ? 1 : 0, CurrentSeason - 9 + w / 16,
-                                  1 + w % 16};
-            week.reset();
-            week.bind(1, DatePair::trainingText(date)).bind(2, DatePair::toSeconds(date));
-            int index = 3;
-            for (int v : values)
-                week.bind(index++, v);
-            week.execute();
-        }
-    }
 };
 
 Club& club() {

@@ -5,18 +5,21 @@
 
 namespace StrictColumns {
 
-qint64 wholeNumber(const DbStatement& row, int column) {
+std::optional<qint64> tryWholeNumber(const DbStatement& row, int column) {
     // Stored integers, by far the common case, need one type check and no text.
     if (row.isInteger(column))
         return row.integer(column);
     if (row.isNull(column))
         return 0;
-    const QString text = row.text(column);
     bool ok = false;
-    const qint64 value = text.trimmed().toLongLong(&ok);
-    if (!ok)
-        throw ConversionError(text);
-    return value;
+    const qint64 value = row.text(column).trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+qint64 wholeNumber(const DbStatement& row, int column) {
+    if (const std::optional<qint64> value = tryWholeNumber(row, column))
+        return *value;
+    throw ConversionError(row.text(column));
 }
 
 qint64 wholeNumber(const DbStatement& row, const QString& column) {

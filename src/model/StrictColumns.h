@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class DbStatement;
 
 // Reading columns that must hold whole numbers. The player model reads most of its columns this
@@ -12,5 +14,8 @@ namespace StrictColumns {
 // ConversionError when it holds anything else.
 qint64 wholeNumber(const DbStatement& row, int column);
 qint64 wholeNumber(const DbStatement& row, const QString& column);
+// The same without the throw: nothing when the column holds something other than a whole
+// number, for readers that decide later whether that value matters.
+std::optional<qint64> tryWholeNumber(const DbStatement& row, int column);
 
 } // namespace StrictColumns

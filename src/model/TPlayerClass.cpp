@@ -75,6 +75,14 @@ QString thousands(qint64 value) {
 QString withCurrency(qint64 value) {
     return QChar(0x00A3) + QLatin1Char(' ') + thousands(value) + QLatin1String(" p/w");
 }
+
+constexpr int TopStamina = 10;
+
+// Stamina above 10 counts as 10 wherever a week's value is shown as a level or compared with
+// another week: an 11 held for two weeks is no change.
+int comparable(TPlayerClass::Value v, int value) {
+    return v == TPlayerClass::Value::Stamina ? std::min(value, TopStamina) : value;
+}
 } // namespace
 
 bool TPlayerClass::ensureOpen() {
@@ -139,12 +147,16 @@ void TPlayerClass::loadWeeks(const std::vector<TrainingRow>& rows) {
             --begin;
         return begin;
     };
+    // The two weeks shown must hold whole numbers; older weeks only feed the replay, which
+    // reads them as they stand.
     const std::size_t newest = groupStart(rows.size() - 1);
+    rows[newest].requireWholeNumbers();
     week = weekValues(rows[newest]);
     weekDate = rows[newest].date;
     if (newest == 0)
         return;
     const std::size_t before = groupStart(newest - 1);
+    rows[before].requireWholeNumbers();
     previous = weekValues(rows[before]);
     previousWeekDate = rows[before].date;
 }
@@ -180,21 +192,22 @@ void TPlayerClass::replayTraining(const std::vector<TrainingRow>& rows) {
 }
 
 int TPlayerClass::CappedStamina() const {
-    return std::min(week.stamina, 10);
+    return comparable(Value::Stamina, week.stamina);
 }
 
 int TPlayerClass::EstimateWage() const {
-    const SkillWages& w = m_settings.wages;
+    PerSkill<double> values{};
+    for (Skill s : AllSkills)
+        values[s] = subLevels[s];
     // The stored stamina counts here, not the capped one.
-    const int sum = w.SecondarySkillWage(week.stamina + subLevels[Skill::Stamina]) +
-                    w.PrimarySkillWage(week.batting + subLevels[Skill::Batting]) +
-                    w.PrimarySkillWage(week.bowling + subLevels[Skill::Bowling]) +
-                    w.SecondarySkillWage(week.fielding + subLevels[Skill::Fielding]) +
-                    w.PrimarySkillWage(week.wicket + subLevels[Skill::Wicket]) +
-                    w.SecondarySkillWage(week.concentration + subLevels[Skill::Concentration]) +
-                    w.SecondarySkillWage(week.consistency + subLevels[Skill::Consistency]) +
-                    SkillWages::BaseWage;
-    return std::max(wages, sum);
+    values[Skill::Stamina] += week.stamina;
+    values[Skill::Batting] += week.batting;
+    values[Skill::Bowling] += week.bowling;
+    values[Skill::Fielding] += week.fielding;
+    values[Skill::Wicket] += week.wicket;
+    values[Skill::Concentration] += week.concentration;
+    values[Skill::Consistency] += week.consistency;
+    return m_settings.wages.totalWage(values, wages);
 }
 
 // ---- Ratings -----------------------------------------------------------------------------
@@ -325,7 +338,7 @@ QString TPlayerClass::PreviousWord(Value v) const {
     using namespace Vocabulary;
     if (!weekField(previous, v))
         return {};
-    const int n = PreviousValue(v);
+    const int n = comparable(v, PreviousValue(v));
     switch (v) {
     case Value::Rating:
         return PreviousRatingText();
@@ -340,19 +353,18 @@ QString TPlayerClass::PreviousWord(Value v) const {
 }
 
 QString TPlayerClass::LevelText(Value v, int mode) const {
-    const int number = v == Value::Stamina ? CappedStamina() : CurrentValue(v);
-    return Vocabulary::levelText(mode, number, Word(v));
+    return Vocabulary::levelText(mode, comparable(v, CurrentValue(v)), Word(v));
 }
 
 QString TPlayerClass::PreviousLevelText(Value v, int mode) const {
-    return Vocabulary::levelText(mode, PreviousValue(v), PreviousWord(v));
+    return Vocabulary::levelText(mode, comparable(v, PreviousValue(v)), PreviousWord(v));
 }
 
 TPlayerClass::Change TPlayerClass::ChangeOf(Value v) const {
-    const int before = PreviousValue(v);
+    const int before = comparable(v, PreviousValue(v));
     if (before <= 0)
         return Change::None;
-    const int now = v == Value::Stamina ? CappedStamina() : CurrentValue(v);
+    const int now = comparable(v, CurrentValue(v));
     if (now < before)
         return Change::Down;
     return now > before ? Change::Up : Change::None;

@@ -63,8 +63,9 @@ public:
 
     // Reads the player, his weekly rows and notes, replays his training and estimates his wage:
     // 0, or 4 when the database cannot be opened (the object is then left as it was). A player
-    // without a row loads nothing and succeeds. A stored value that is not a whole number
-    // throws ConversionError; the object keeps what was read before it.
+    // without a row loads nothing and succeeds. A stored value that is not a whole number, in
+    // his player row or in the rows of his two newest weeks, throws ConversionError; the object
+    // keeps what was read before it. Older weekly rows read such a value as 0.
     int Load();
     // The same with settings a list has read once for all its players.
     int Load(const PlayerModelSettings& settings);
@@ -91,15 +92,16 @@ public:
     // 0 when there is no previous week, and for values without weekly history.
     int PreviousValue(Value v) const;
     // The game's word for the value (stamina on its own scale, experience past 20 as
-    // "elite+N"); previous skills and forms read on the skill scale.
+    // "elite+N"); previous skills and forms read on the skill scale, a previous stamina as
+    // capped at 10.
     QString Word(Value v) const;
     QString PreviousWord(Value v) const;
     // The value in a display form of "Data_Display" (0 number, 1 word, 2 "N (W)", 3 "W (N)");
-    // stamina shows its capped number.
+    // stamina shows its capped number, in both weeks.
     QString LevelText(Value v, int mode) const;
     QString PreviousLevelText(Value v, int mode) const;
     // Up or down against the previous week; nothing when the previous value is 0. Stamina is
-    // compared as capped.
+    // compared capped on both sides, so 11 after 11 (or after 10) is no change.
     Change ChangeOf(Value v) const;
 
     // ---- Texts ----

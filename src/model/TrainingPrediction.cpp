@@ -9,7 +9,6 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace {
@@ -154,21 +153,11 @@ TrainingPrediction::seasonGrid(const PredictionStart& start, const PerNetArea<in
 }
 
 int TrainingPrediction::skillWage(Skill skill, double value) const {
-    switch (skill) {
-    case Skill::Batting:
-    case Skill::Bowling:
-    case Skill::Wicket:
-        return m_wages.PrimarySkillWage(value);
-    default:
-        return m_wages.SecondarySkillWage(value);
-    }
+    return m_wages.skillWage(skill, value);
 }
 
 int TrainingPrediction::wageFor(const PerSkill<double>& values, int currentWages) const {
-    qint64 total = SkillWages::BaseWage;
-    for (Skill s : AllSkills)
-        total += skillWage(s, values[s]);
-    return int(std::clamp<qint64>(std::max<qint64>(total, currentWages), 0, INT_MAX));
+    return m_wages.totalWage(values, currentWages);
 }
 
 PredictionResult TrainingPrediction::predict(const PredictionStart& start,

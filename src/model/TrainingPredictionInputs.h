@@ -14,8 +14,9 @@ struct TrainingPredictionInputs {
     PredictionStart start;
     PerNetArea<int> nets{};
 
-    // Player 0, or a player who is not stored, gives age 0: nothing is predicted. A stored
-    // value that is not a whole number throws ConversionError.
+    // Player 0, or a player who is not stored, gives age 0: nothing is predicted. A stored age
+    // or wages that is not a whole number throws ConversionError; the weekly rows are replayed
+    // as they stand (TrainingRow::loadForPlayer).
     static TrainingPredictionInputs forPlayer(TLRDB& db, const PlayerModelSettings& settings,
                                               const QDateTime& now, int playerId);
 };

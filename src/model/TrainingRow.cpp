@@ -1,7 +1,10 @@
 #include "model/TrainingRow.h"
 
+#include "model/ConversionError.h"
 #include "model/StrictColumns.h"
 #include "storage/DbStatement.h"
+
+#include <utility>
 
 namespace {
 // Columns in the order of the select below.
@@ -27,10 +30,22 @@ enum Column {
     NetsWicket
 };
 
-int value(const DbStatement& row, int column) {
-    return int(StrictColumns::wholeNumber(row, column));
+qint64 read(const DbStatement& query, int column, TrainingRow& row) {
+    const std::optional<qint64> value = StrictColumns::tryWholeNumber(query, column);
+    if (!value && !row.unreadable)
+        row.unreadable = query.text(column);
+    return value.value_or(0);
+}
+
+int value(const DbStatement& query, int column, TrainingRow& row) {
+    return int(read(query, column, row));
 }
 } // namespace
+
+void TrainingRow::requireWholeNumbers() const {
+    if (unreadable)
+        throw ConversionError(*unreadable);
+}
 
 bool TrainingRow::anyNets() const {
     for (int count : nets) {
@@ -53,26 +68,26 @@ std::vector<TrainingRow> TrainingRow::loadForPlayer(DbConnection& connection, in
     std::vector<TrainingRow> rows;
     while (query.step()) {
         TrainingRow r;
-        r.date = StrictColumns::wholeNumber(query, Date);
-        r.season = value(query, Season);
-        r.levels[Skill::Batting] = value(query, Batting);
-        r.levels[Skill::Concentration] = value(query, Concentration);
-        r.levels[Skill::Bowling] = value(query, Bowling);
-        r.levels[Skill::Consistency] = value(query, Consistency);
-        r.levels[Skill::Fielding] = value(query, Fielding);
-        r.levels[Skill::Stamina] = value(query, Stamina);
-        r.levels[Skill::Wicket] = value(query, Wicket);
-        r.experience = value(query, Experience);
-        r.battingForm = value(query, BatForm);
-        r.bowlingForm = value(query, BowlForm);
-        r.fitness = value(query, Fitness);
-        r.rating = value(query, Rating);
-        r.nets[NetArea::Stamina] = value(query, NetsStamina);
-        r.nets[NetArea::Batting] = value(query, NetsBat);
-        r.nets[NetArea::Bowling] = value(query, NetsBowl);
-        r.nets[NetArea::Fielding] = value(query, NetsField);
-        r.nets[NetArea::Wicket] = value(query, NetsWicket);
-        rows.push_back(r);
+        r.date = read(query, Date, r);
+        r.season = value(query, Season, r);
+        r.levels[Skill::Batting] = value(query, Batting, r);
+        r.levels[Skill::Concentration] = value(query, Concentration, r);
+        r.levels[Skill::Bowling] = value(query, Bowling, r);
+        r.levels[Skill::Consistency] = value(query, Consistency, r);
+        r.levels[Skill::Fielding] = value(query, Fielding, r);
+        r.levels[Skill::Stamina] = value(query, Stamina, r);
+        r.levels[Skill::Wicket] = value(query, Wicket, r);
+        r.experience = value(query, Experience, r);
+        r.battingForm = value(query, BatForm, r);
+        r.bowlingForm = value(query, BowlForm, r);
+        r.fitness = value(query, Fitness, r);
+        r.rating = value(query, Rating, r);
+        r.nets[NetArea::Stamina] = value(query, NetsStamina, r);
+        r.nets[NetArea::Batting] = value(query, NetsBat, r);
+        r.nets[NetArea::Bowling] = value(query, NetsBowl, r);
+        r.nets[NetArea::Fielding] = value(query, NetsField, r);
+        r.nets[NetArea::Wicket] = value(query, NetsWicket, r);
+        rows.push_back(std::move(r));
     }
     return rows;
 }

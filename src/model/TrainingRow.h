@@ -2,7 +2,9 @@
 
 #include "model/Skill.h"
 
-#include <QtGlobal>
+#include <QString>
+
+#include <optional>
 
 #include <vector>
 
@@ -20,10 +22,18 @@ struct TrainingRow {
     int fitness = 0;
     int rating = 0;
     PerNetArea<int> nets{};
+    // The first stored value of the row that is not a whole number (it reads 0 above); nothing
+    // when every value is one.
+    std::optional<QString> unreadable;
 
     bool anyNets() const;
+    // Throws ConversionError for the row's unreadable value: for the rows whose values must
+    // hold, where a 0 in place of a level would be shown as the player's level.
+    void requireWholeNumbers() const;
 
     // All rows of the player in one query, oldest first; rows of the same date keep the order in
-    // which they were written. A value that is not a whole number throws ConversionError.
+    // which they were written. A value that is not a whole number reads 0 and is kept in
+    // `unreadable`: the training replay reads every week as it stands, and one damaged old week
+    // must not cost the player his newest ones.
     static std::vector<TrainingRow> loadForPlayer(DbConnection& connection, int playerId);
 };

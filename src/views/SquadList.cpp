@@ -4,6 +4,7 @@
 #include "storage/SettingsStore.h"
 #include "model/StrictColumns.h"
 #include "storage/DbConnection.h"
+#include "storage/DbError.h"
 #include "storage/DbStatement.h"
 #include "storage/ResultCode.h"
 #include "storage/TLRDB.h"
@@ -41,18 +42,39 @@ int SquadList::Load(int teamId) {
     // Every player of the list replays his training with the same settings: read them once.
     SettingsStore store(m_db.connection());
     m_settings = PlayerModelSettings::read(store);
-    m_rows.clear();
+    clear();
     // Team 0 is no team: released players and players met only in scorecards carry it.
     const std::vector<int> ids = teamId == 0 ? std::vector<int>() : teamPlayers(teamId);
     m_rows.reserve(ids.size());
     for (int id : ids) {
         Row row;
         row.player = std::make_unique<TPlayerClass>(m_db, id);
-        row.player->Load(m_settings);
+        // One damaged player must not hide the rest of the squad: he is named instead.
+        try {
+            row.player->Load(m_settings);
+        } catch (const DbError& error) {
+            m_failures.push_back({id, row.player->name, error.code(), error.message()});
+            continue;
+        }
         computeCells(row);
         m_rows.push_back(std::move(row));
     }
     return ResultCode::Ok;
+}
+
+QString SquadList::failureMessage() const {
+    if (m_failures.empty())
+        return {};
+    QString text = m_failures.size() == 1
+                       ? QStringLiteral("A player could not be loaded and is not listed:")
+                       : QStringLiteral("%1 players could not be loaded and are not listed:")
+                             .arg(m_failures.size());
+    for (const LoadFailure& failure : m_failures) {
+        const QString name = failure.name.isEmpty() ? QStringLiteral("Player") : failure.name;
+        text += QLatin1Char('\n') + name + QLatin1String(" (") + QString::number(failure.playerId) +
+                QLatin1String("): ") + failure.message;
+    }
+    return text;
 }
 
 void SquadList::computeCells(Row& row) const {

@@ -24,10 +24,25 @@ public:
     int Load();
     // Fills the list with the players of the team, in the order the query returns them: 0, or 4
     // when the database cannot be opened (the list is then left as it was). Team 0 (no team
-    // number yet) has no players. A player whose rows
-    // cannot be read throws DbError; the players loaded before him stay in the list.
+    // number yet) has no players. A player who cannot be loaded is left out and kept in
+    // failures(); the others are listed. A failing query of the team's players throws DbError.
     int Load(int teamId);
-    void clear() { m_rows.clear(); }
+    void clear() {
+        m_rows.clear();
+        m_failures.clear();
+    }
+
+    // A player of the last fill who could not be loaded, and why.
+    struct LoadFailure {
+        int playerId = 0;
+        QString name; // as far as it was read; empty when his row could not be read at all
+        int code = 0; // the SQLite code of the error
+        QString message;
+    };
+    const std::vector<LoadFailure>& failures() const { return m_failures; }
+    // The message naming every player of the last fill who could not be loaded; empty when
+    // every player was loaded.
+    QString failureMessage() const;
     // Opens the database when it is closed; false when it cannot be opened.
     bool ensureOpen();
 
@@ -73,4 +88,5 @@ private:
     PlayerModelSettings m_settings;
     int m_displayMode = 3;
     std::vector<Row> m_rows;
+    std::vector<LoadFailure> m_failures;
 };

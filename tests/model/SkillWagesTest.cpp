@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 using Formula = SkillWages::Formula;
 
@@ -52,6 +54,46 @@ TEST(SkillWagesTest, FormulasWorkedByHand) {
         EXPECT_EQ(wages.PrimarySkillWage(c.x), c.primary);
         EXPECT_EQ(wages.SecondarySkillWage(c.x), c.secondary);
     }
+}
+
+TEST(SkillWagesTest, FarBeyondTheScaleHoldsToTheIntRange) {
+    constexpr int top = std::numeric_limits<int>::max();
+    constexpr int bottom = std::numeric_limits<int>::min();
+    // No real level comes near these; a damaged row or a typed value can. The formula's term is
+    // held to the int range before the level is added, and the sum is held again.
+    const WageCase cases[] = {
+        {Formula::Original, 20, 1e6, top, top},
+        {Formula::Original, 100, 1e12, top, top},
+        // a = (x - 1)(x - 3)^3 is positive for a large negative x: the term holds at the top and
+        // the level itself is added to it.
+        {Formula::Original, 20, -1e6, top - 1000000, top - 500000},
+        {Formula::Tavo, 20, 1e6, top, top},
+        {Formula::Tavo, 20, -1e6, bottom, bottom},
+        {Formula::Original, 20, std::numeric_limits<double>::quiet_NaN(), 0, 0},
+    };
+    for (const WageCase& c : cases) {
+        const SkillWages wages(c.formula, c.secondaryPercent);
+        SCOPED_TRACE(testing::Message() << "formula " << int(c.formula) << " x " << c.x);
+        EXPECT_EQ(wages.PrimarySkillWage(c.x), c.primary);
+        EXPECT_EQ(wages.SecondarySkillWage(c.x), c.secondary);
+    }
+}
+
+TEST(SkillWagesTest, TotalOfTheSevenSkills) {
+    const SkillWages wages;
+    PerSkill<double> values{};
+    values.fill(1.0);
+    // At 1.0 every secondary wage is 0 and every primary one 1: 3 + 250.
+    EXPECT_EQ(wages.totalWage(values, 0), 253);
+    // Higher current wages stand.
+    EXPECT_EQ(wages.totalWage(values, 5000), 5000);
+    values[Skill::Batting] = 10.0;
+    EXPECT_EQ(wages.skillWage(Skill::Batting, 10.0), 3097);
+    EXPECT_EQ(wages.skillWage(Skill::Stamina, 10.0), 622);
+    EXPECT_EQ(wages.totalWage(values, 0), 3097 + 2 + 250);
+    // Three primary wages of 1.5 billion each: the total holds to the top of the int range.
+    values[Skill::Batting] = values[Skill::Bowling] = values[Skill::Wicket] = 200.0;
+    EXPECT_EQ(wages.totalWage(values, 0), std::numeric_limits<int>::max());
 }
 
 TEST(SkillWagesTest, WagesCalculatorTotal) {

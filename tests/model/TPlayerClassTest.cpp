@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 using Value = TPlayerClass::Value;
 using Change = TPlayerClass::Change;
@@ -143,6 +146,35 @@ TEST_F(TPlayerClassTest, ChangesAgainstThePreviousWeek) {
         EXPECT_EQ(p.ChangeOf(c.value), c.change) << int(c.value);
 }
 
+TEST_F(TPlayerClassTest, StaminaAboveTenComparesCappedInBothWeeks) {
+    struct Case {
+        int previous;
+        int current;
+        Change change;
+        const char* previousText; // "Data_Display" 3
+    };
+    const Case cases[] = {
+        // 11 two weeks running is no change, and the previous week reads as the list shows it.
+        {11, 11, Change::None, "superb (10)"}, {11, 10, Change::None, "superb (10)"},
+        {10, 11, Change::None, "superb (10)"}, {11, 9, Change::Down, "superb (10)"},
+        {9, 11, Change::Up, "strong (9)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.previous << " then " << c.current);
+        db.exec(QStringLiteral("delete from LRPlayerTraining"));
+        db.addWeek(7, {.date = Previous, .stamina = c.previous});
+        db.addWeek(7, {.date = Newest, .stamina = c.current});
+        const TPlayerClass p = loaded();
+        EXPECT_EQ(p.ChangeOf(Value::Stamina), c.change);
+        EXPECT_EQ(p.PreviousLevelText(Value::Stamina, 3), QLatin1String(c.previousText));
+        EXPECT_EQ(p.PreviousLevelText(Value::Stamina, 0),
+                  QString::number(std::min(c.previous, 10)));
+        // The stored values themselves stay as they are.
+        EXPECT_EQ(p.PreviousValue(Value::Stamina), c.previous);
+        EXPECT_EQ(p.CurrentValue(Value::Stamina), c.current);
+    }
+}
+
 TEST_F(TPlayerClassTest, OneWeekHasNoPreviousWeek) {
     db.addWeek(7, newest);
     const TPlayerClass p = loaded();
@@ -236,6 +268,17 @@ TEST_F(TPlayerClassTest, EstimatedWage) {
     EXPECT_EQ(loaded().estimatedWage, 8437 + 1024 + 175 + 77 + 27);
 }
 
+TEST_F(TPlayerClassTest, EstimatedWageOfLevelsFarBeyondTheScale) {
+    // Each primary wage at 200 is 199 * 197^3 + 200 = 1,521,429,427: it fits an int, but
+    // three of them do not. The estimate holds to the top of the int range.
+    db.addWeek(7, {.date = Newest, .batting = 200, .bowling = 200, .wicket = 200});
+    EXPECT_EQ(loaded().estimatedWage, std::numeric_limits<int>::max());
+    // A level that no wage formula can hold in an int gives the top of the range too.
+    db.exec(QStringLiteral("update LRPlayerTraining set PTN_Batting = 1000000, "
+                           "PTN_Bowling = 10, PTN_Wicket = 2"));
+    EXPECT_EQ(loaded().estimatedWage, std::numeric_limits<int>::max());
+}
+
 TEST_F(TPlayerClassTest, NoTrainingRows) {
     db.exec(QStringLiteral("update LRPlayers set PLY_Wages = 0"));
     ASSERT_EQ(db.lr.SavePlayerStart(7, {.stamina = 11,
@@ -307,6 +350,48 @@ TEST_F(TPlayerClassTest, ValuesThatAreNotNumbers) {
             EXPECT_EQ(p.Load(), 0);
             EXPECT_EQ(p.week.batting, 11);
         }
+    }
+}
+
+TEST_F(TPlayerClassTest, OnlyTheTwoNewestWeeksMustHoldNumbers) {
+    // Rows in the order addHistory writes them: 0 the oldest week, 1 the previous week, 2 the
+    // newest week's first row (the one read), 3 its second row.
+    struct Case {
+        const char* name;
+        int row;
+        const char* assignment;
+        bool throws;
+    };
+    const Case cases[] = {
+        {"oldest level", 0, "PTN_Batting = 'high'", false},
+        {"oldest net count", 0, "PTN_NetsBat = 'x'", false},
+        {"oldest season", 0, "PTN_Season = ''", false},
+        {"second row of the newest date", 3, "PTN_Stamina = 'tired'", false},
+        {"previous level", 1, "PTN_Bowling = 'high'", true},
+        {"previous net count", 1, "PTN_NetsField = 'x'", true},
+        {"newest rating", 2, "PTN_RVR = '14k'", true},
+    };
+    addHistory();
+    const int undamagedWage = loaded().estimatedWage;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.exec(QStringLiteral("delete from LRPlayerTraining"));
+        addHistory();
+        db.exec(QStringLiteral("update LRPlayerTraining set %1 where rowid = (select rowid from "
+                               "LRPlayerTraining order by rowid limit 1 offset %2)")
+                    .arg(QLatin1String(c.assignment))
+                    .arg(c.row));
+        TPlayerClass p(db.lr, 7);
+        if (c.throws) {
+            EXPECT_THROW(p.Load(), ConversionError);
+            continue;
+        }
+        EXPECT_EQ(p.Load(), 0);
+        EXPECT_EQ(p.week.batting, 11);
+        EXPECT_EQ(p.week.rating, 14284);
+        EXPECT_EQ(p.previous.bowling, 10);
+        EXPECT_EQ(p.previous.rating, 13000);
+        EXPECT_EQ(p.estimatedWage, undamagedWage);
     }
 }
 

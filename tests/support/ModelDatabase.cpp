@@ -4,6 +4,8 @@
 #include "storage/DatePair.h"
 #include "storage/DbStatement.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 ModelDatabase::ModelDatabase(int team) : m_team(team) {
@@ -11,42 +13,71 @@ ModelDatabase::ModelDatabase(int team) : m_team(team) {
     setSetting("SeasonNumber", 40);
 }
 
+void ModelDatabase::insert(const char* table, std::initializer_list<Column> columns) {
+    QStringList names;
+    QStringList marks;
+    for (const Column& column : columns) {
+        names.append(QLatin1String(column.name));
+        marks.append(QStringLiteral("?"));
+    }
+    DbStatement statement(connection(), QLatin1String("insert into ") + QLatin1String(table) +
+                                            QLatin1Char('(') + names.join(QLatin1String(", ")) +
+                                            QLatin1String(") values(") +
+                                            marks.join(QLatin1String(", ")) + QLatin1Char(')'));
+    int index = 1;
+    for (const Column& column : columns)
+        std::visit([&](const auto& value) { statement.bind(index++, value); }, column.value);
+    statement.execute();
+}
+
 void ModelDatabase::addPlayer(const Player& p) {
-    DbStatement insert(
-        connection(),
-        QStringLiteral(
-            "insert into LRPlayers(PLY_ID, PLY_Name, PLY_age, PLY_BatType, PLY_BowlType, "
-            "PLY_leadership, PLY_nationality, PLY_nationality2, PLY_Wages, PLY_TimeID, "
-            "PLY_aggresion, "
-            "PLY_SquadNo, PLY_TeamID, PLY_BowlAggression, PLY_Preference, PLY_Trait) "
-            "values(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    insert.bind(1, p.id).bind(2, p.name).bind(3, p.age).bind(4, p.batType).bind(5, p.bowlType);
-    insert.bind(6, p.leadership).bind(7, p.nationality).bind(8, p.nationality2).bind(9, p.wages);
     const int team = p.teamId == DatabaseTeam ? m_team : p.teamId;
-    insert.bind(10, team).bind(11, p.aggression).bind(12, p.squadNo).bind(13, team);
-    insert.bind(14, p.bowlAggression).bind(15, p.preference).bind(16, p.trait);
-    insert.execute();
+    insert("LRPlayers", {{"PLY_ID", p.id},
+                         {"PLY_Name", p.name},
+                         {"PLY_age", p.age},
+                         {"PLY_BatType", p.batType},
+                         {"PLY_BowlType", p.bowlType},
+                         {"PLY_leadership", p.leadership},
+                         {"PLY_nationality", p.nationality},
+                         {"PLY_nationality2", p.nationality2},
+                         {"PLY_Wages", p.wages},
+                         {"PLY_TimeID", team},
+                         {"PLY_aggresion", p.aggression},
+                         {"PLY_SquadNo", p.squadNo},
+                         {"PLY_TeamID", team},
+                         {"PLY_BowlAggression", p.bowlAggression},
+                         {"PLY_Preference", p.preference},
+                         {"PLY_Trait", p.trait}});
 }
 
 void ModelDatabase::addWeek(int playerId, const Week& w) {
-    DbStatement insert(
-        connection(),
-        QStringLiteral(
-            "insert into LRPlayerTraining(PTN_Date, PTN_Date1, PTN_PlayerID, PTN_Experience, "
-            "PTN_Stamina, PTN_Batting, PTN_Conc, PTN_Bowling, PTN_Cons, PTN_Field, PTN_Wicket, "
-            "PTN_BatForm, PTN_BowlForm, PTN_PFL, PTN_NetsStamina, PTN_NetsBat, PTN_NetsBowl, "
-            "PTN_NetsField, PTN_NetsWicket, PTN_RVR, PTN_Season, PTN_Week) "
-            "values(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     const QDateTime moment(w.date, QTime(0, 0));
-    const int values[] = {playerId,    w.experience,  w.stamina,     w.batting, w.concentration,
-                          w.bowling,   w.consistency, w.fielding,    w.wicket,  w.batForm,
-                          w.bowlForm,  w.fitness,     w.netsStamina, w.netsBat, w.netsBowl,
-                          w.netsField, w.netsWicket,  w.rating,      w.season,  1};
-    insert.bind(1, DatePair::trainingText(moment)).bind(2, DatePair::toSeconds(moment));
-    int index = 3;
-    for (int v : values)
-        insert.bind(index++, v);
-    insert.execute();
+    insert("LRPlayerTraining", {{"PTN_Date", DatePair::trainingText(moment)},
+                                {"PTN_Date1", DatePair::toSeconds(moment)},
+                                {"PTN_PlayerID", playerId},
+                                {"PTN_Experience", w.experience},
+                                {"PTN_Stamina", w.stamina},
+                                {"PTN_Batting", w.batting},
+                                {"PTN_Conc", w.concentration},
+                                {"PTN_Bowling", w.bowling},
+                                {"PTN_Cons", w.consistency},
+                                {"PTN_Field", w.fielding},
+                                {"PTN_Wicket", w.wicket},
+                                {"PTN_BatForm", w.batForm},
+                                {"PTN_BowlForm", w.bowlForm},
+                                {"PTN_PFL", w.fitness},
+                                {"PTN_NetsStamina", w.netsStamina},
+                                {"PTN_NetsBat", w.netsBat},
+                                {"PTN_NetsBowl", w.netsBowl},
+                                {"PTN_NetsField", w.netsField},
+                                {"PTN_NetsWicket", w.netsWicket},
+                                {"PTN_RVR", w.rating},
+                                {"PTN_Season", w.season},
+                                {"PTN_Week", 1}});
+}
+
+void ModelDatabase::addBid(const PlayerBidding& bid, const QString& teamName) {
+    ASSERT_EQ(lr.SavePlayerBidding(bid, teamName), 0);
 }
 
 void ModelDatabase::setSetting(const char* key, const QString& value) {

@@ -8,8 +8,14 @@
 #include <QDate>
 #include <QString>
 
-// A real database made by CreateDatabase (with its seeded training weeks and countries), and
-// the rows the player model reads, written as the imports write them.
+#include <initializer_list>
+#include <variant>
+
+// A real database made by CreateDatabase (with its seeded training weeks, countries and season
+// starts), and the rows the player model, the squad views, the training prediction and the
+// wages page read, written as the imports write them. Each kind of row has a description with
+// plausible defaults, so that a test sets only what it looks at, and one add function; further
+// kinds (matches and their batting and bowling lines) join the same way.
 class ModelDatabase {
 public:
     struct Player {
@@ -57,10 +63,13 @@ public:
     // Marks a player's team as the one the database was made for.
     static constexpr int DatabaseTeam = -1;
 
+    // A database for the team (0: no team of the manager's yet).
     explicit ModelDatabase(int team = 0);
 
     void addPlayer(const Player& player);
     void addWeek(int playerId, const Week& week);
+    // A bid on the player, with the selling team stored under its name.
+    void addBid(const PlayerBidding& bid, const QString& teamName);
     void setSetting(const char* key, const QString& value);
     void setSetting(const char* key, int value) { setSetting(key, QString::number(value)); }
     // The team a player belongs to, as stored; -1 for an unknown player.
@@ -76,5 +85,12 @@ public:
     SettingsStore settings{db.connection()};
 
 private:
+    // One column of a row to insert, its name beside its value.
+    struct Column {
+        const char* name;
+        std::variant<qint64, QString> value;
+    };
+    void insert(const char* table, std::initializer_list<Column> columns);
+
     int m_team;
 };

@@ -1,5 +1,5 @@
 #include "views/BiddingPlayerList.h"
-#include "support/PredictionTestDatabase.h"
+#include "support/ModelDatabase.h"
 #include "support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +15,10 @@ protected:
         db.addPlayer({.id = 1,
                       .name = QStringLiteral("John Smith"),
                       .age = 24,
-                      .wages = 4200,
                       .batType = 2,
                       .bowlType = 4,
                       .leadership = 6,
+                      .wages = 4200,
                       .aggression = 4,
                       .bowlAggression = 2,
                       .preference = 1,
@@ -65,7 +65,7 @@ protected:
         return result;
     }
 
-    PredictionTestDatabase db;
+    ModelDatabase db;
 };
 } // namespace
 

@@ -165,6 +165,73 @@ TEST_F(SquadListTest, HintsTellThePreviousValueAndTheMarker) {
               QStringLiteral("Name: Ab De Villiers\r\nBatting : 10"));
 }
 
+TEST_F(SquadListTest, StaminaAboveTenTwoWeeksRunningIsNoChange) {
+    db.addPlayer({.id = 105, .name = QStringLiteral("Iron Man")});
+    db.addWeek(105, {.date = QDate(2024, 1, 13), .stamina = 11});
+    db.addWeek(105, {.date = QDate(2024, 1, 20), .stamina = 11});
+    db.addPlayer({.id = 106, .name = QStringLiteral("Tired Man")});
+    db.addWeek(106, {.date = QDate(2024, 1, 13), .stamina = 11});
+    db.addWeek(106, {.date = QDate(2024, 1, 20), .stamina = 9});
+    load();
+    EXPECT_EQ(list.change(list.rowOf(105), C::Stamina), Change::None);
+    EXPECT_EQ(list.hint(list.rowOf(105), C::Stamina, markers),
+              QStringLiteral("Name: Iron Man\r\nStamina : superb* (10)"));
+    // A real drop from 11 shows the previous week as the list showed it then.
+    EXPECT_EQ(list.change(list.rowOf(106), C::Stamina), Change::Down);
+    EXPECT_EQ(list.hint(list.rowOf(106), C::Stamina, markers),
+              QStringLiteral("Name: Tired Man\r\nStamina : strong (9)\r\nprev : superb (10)"));
+}
+
+TEST_F(SquadListTest, APlayerWhoCannotBeLoadedIsLeftOutAndNamed) {
+    // John Smith comes first from the query; his newest week holds a word where a level
+    // belongs. The players after him are listed all the same.
+    db.exec(QStringLiteral("update LRPlayerTraining set PTN_Batting = 'high' "
+                           "where PTN_PlayerID = 101 and PTN_RVR = 14284"));
+    load();
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list.text(0, C::Name), QStringLiteral("Ab De Villiers"));
+    EXPECT_EQ(list.text(1, C::Name), QStringLiteral("zed Brown"));
+    ASSERT_EQ(list.failures().size(), 1u);
+    EXPECT_EQ(list.failures()[0].playerId, 101);
+    EXPECT_EQ(list.failures()[0].name, QStringLiteral("John Smith"));
+    EXPECT_EQ(list.failures()[0].code, 20);
+    EXPECT_EQ(list.failureMessage(),
+              QStringLiteral("A player could not be loaded and is not listed:\n"
+                             "John Smith (101): 'high' is not a valid integer value"));
+
+    // Two of them are named in one message, in the order of the query.
+    db.exec(QStringLiteral("update LRPlayers set PLY_age = 'old' where PLY_ID = 102"));
+    load();
+    EXPECT_EQ(list.size(), 1);
+    EXPECT_EQ(list.failureMessage(),
+              QStringLiteral("2 players could not be loaded and are not listed:\n"
+                             "John Smith (101): 'high' is not a valid integer value\n"
+                             "Ab De Villiers (102): 'old' is not a valid integer value"));
+
+    // Mended, the next fill lists everyone and names no one.
+    db.exec(QStringLiteral("update LRPlayerTraining set PTN_Batting = 10 where PTN_PlayerID = 101; "
+                           "update LRPlayers set PLY_age = 30 where PLY_ID = 102"));
+    load();
+    EXPECT_EQ(list.size(), 3);
+    EXPECT_TRUE(list.failures().empty());
+    EXPECT_TRUE(list.failureMessage().isEmpty());
+}
+
+TEST_F(SquadListTest, OlderWeeksAreReadAsTheyStand) {
+    // A week before the two shown, with words where numbers belong: the player is listed with
+    // his two newest weeks as stored.
+    db.addWeek(101, {.date = QDate(2024, 1, 6), .batting = 12, .rating = 13000});
+    db.exec(QStringLiteral("update LRPlayerTraining set PTN_Batting = 'high', PTN_NetsBat = 'x' "
+                           "where PTN_PlayerID = 101 and PTN_RVR = 13000"));
+    load();
+    EXPECT_EQ(list.size(), 3);
+    EXPECT_TRUE(list.failures().empty());
+    const int row = list.rowOf(101);
+    EXPECT_EQ(list.text(row, C::Batting), QStringLiteral("superb (10)"));
+    EXPECT_EQ(list.change(row, C::Batting), Change::Down);
+    EXPECT_EQ(list.text(row, C::Rating), QStringLiteral("14,284"));
+}
+
 TEST_F(SquadListTest, MarkersSitOnTheirSkillColumns) {
     ASSERT_EQ(db.lr.SavePlayerMarker(101, 1, 2), ResultCode::Ok);
     // A stored value outside 1 to 5 is no marker.

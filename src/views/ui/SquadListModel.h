@@ -39,6 +39,8 @@ public:
 
     CellColours cellColours(const QModelIndex& index, bool selected) const;
     TPlayerClass* player(int row) const { return m_list.player(row); }
+    // The players of the last fill who could not be loaded.
+    const SquadList& list() const { return m_list; }
     int rowOf(int playerId) const { return m_list.rowOf(playerId); }
     const MarkerList& markers() const { return m_markers; }
 

@@ -131,6 +131,15 @@ int TFrameSquadList::LoadPlayerList() {
     m_table->setUpdatesEnabled(true);
     onSelectionChanged();
     Q_EMIT playerListLoaded(m_model->rowCount());
+    // Players who could not be loaded are left out of the list; the user learns who they are
+    // once per fill, over the list of the others.
+    if (rc == ResultCode::Ok) {
+        const SquadList& list = m_model->list();
+        if (!list.failures().empty()) {
+            rc = list.failures().front().code;
+            m_prompts.error(list.failureMessage());
+        }
+    }
     return rc;
 }
 

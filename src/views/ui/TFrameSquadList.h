@@ -24,7 +24,8 @@ public:
 
     // Refills the list from the database with drawing suspended, then sorts it; the selection
     // is lost. 0, 4 when the database cannot be opened (the list unchanged), or the SQLite code
-    // of an error while reading (the list then holds the players read before it).
+    // of an error while reading. Players who cannot be loaded are left out, the others listed
+    // and sorted, and one error message names them; the result is then the code of the first.
     int LoadPlayerList();
     // Display settings read last by the main window; the list is redrawn with them.
     void setSettings(const AppSettings& settings);

@@ -159,6 +159,29 @@ TEST_F(SquadListUiTest, SortBySurnameAndTheRestoredOrder) {
     EXPECT_EQ(page->sortColumn(), int(C::Age));
 }
 
+TEST_F(SquadListUiTest, APlayerWhoCannotBeLoadedIsNamedOnceAndTheOthersSorted) {
+    open();
+    // John Smith is the first player the query returns; his newest week gets damaged.
+    db.exec(QStringLiteral("update LRPlayerTraining set PTN_Stamina = 'tired' "
+                           "where PTN_PlayerID = 101 and PTN_RVR = 14284"));
+    page->setSort(C::Age, true);
+    db.prompts.clear();
+    EXPECT_EQ(page->LoadPlayerList(), 20);
+    // The players after him are there, in the chosen order: ages 19 and 30.
+    EXPECT_EQ(namesInOrder(),
+              (QStringList{QStringLiteral("zed Brown"), QStringLiteral("Ab De Villiers")}));
+    ASSERT_EQ(db.prompts.requests.size(), 1);
+    EXPECT_EQ(db.prompts.requests[0].kind, PromptKind::Error);
+    EXPECT_EQ(db.prompts.texts[0],
+              QStringLiteral("A player could not be loaded and is not listed:\n"
+                             "John Smith (101): 'tired' is not a valid integer value"));
+
+    // A sort by a header click is no new fill and names no one again.
+    clickHeader(C::Age);
+    EXPECT_EQ(namesInOrder().first(), QStringLiteral("Ab De Villiers"));
+    EXPECT_EQ(db.prompts.requests.size(), 1);
+}
+
 TEST_F(SquadListUiTest, MarkersThroughTheContextMenu) {
     open();
     QMenu* menu = openMenu(cell(101, C::Stamina));

@@ -1,6 +1,6 @@
 #include "views/ui/TFrameTrainingPrediction.h"
 #include "core/FixedClock.h"
-#include "support/PredictionTestDatabase.h"
+#include "support/ModelDatabase.h"
 #include "support/QStringPrinter.h"
 
 #include <QApplication>
@@ -54,7 +54,7 @@ protected:
         ASSERT_EQ(combo->currentIndex(), index);
     }
 
-    PredictionTestDatabase db;
+    ModelDatabase db;
     FixedClock clock{QDateTime(QDate(2013, 3, 9), QTime(12, 0))};
     std::unique_ptr<TFrameTrainingPrediction> frame;
 };

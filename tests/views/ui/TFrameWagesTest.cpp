@@ -1,7 +1,7 @@
 #include "views/ui/TFrameWages.h"
 #include "core/FixedClock.h"
 #include "model/TPlayerClass.h"
-#include "support/PredictionTestDatabase.h"
+#include "support/ModelDatabase.h"
 #include "support/QStringPrinter.h"
 #include "views/ui/TFormPlayerSelect.h"
 
@@ -86,7 +86,7 @@ protected:
         EXPECT_TRUE(ran);
     }
 
-    PredictionTestDatabase db;
+    ModelDatabase db;
     FixedClock clock{QDateTime(QDate(2013, 3, 9), QTime(12, 0))};
     std::unique_ptr<TFrameWages> frame;
 };
