@@ -1,5 +1,7 @@
 #pragma once
 
+#include "import/THyperParse.h"
+
 #include <QString>
 
 // The texts the import shows, in one place so that the window, the command line and the tests
@@ -67,6 +69,22 @@ inline QString SelectBrowserPage() {
 }
 inline QString SelectBrowserFirst() {
     return QStringLiteral("Select browser first.");
+}
+
+// A page larger than the tokenizer reads (THyperParse::MaxSourceLength), refused before it is
+// read whole.
+inline QString PageTooLarge() {
+    return QStringLiteral("The page is too large to import: pages of more than %1 MB are refused")
+        .arg(THyperParse::MaxSourceLength / (1024 * 1024));
+}
+inline QString PageOutOfMemory() {
+    return QStringLiteral("There is not enough memory to read this page");
+}
+
+// The first line of the document view when it shows a page as its source text.
+inline QString ShownAsSource() {
+    return QStringLiteral("(This page is shown as its source text: it is too large or too deeply "
+                          "nested to be shown as a page.)");
 }
 
 // Reading and storing the pages of a kind is added kind by kind; until then its import says so
