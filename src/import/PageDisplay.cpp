@@ -23,15 +23,15 @@ bool isOneOf(QStringView name, std::initializer_list<const char*> names) {
 
 // Elements that never hold anything.
 bool isVoid(QStringView name) {
-    return isOneOf(name, {"area", "base", "basefont", "br", "col", "embed", "frame", "hr", "img",
-                          "input", "isindex", "keygen", "link", "meta", "param", "source",
-                          "track", "wbr"});
+    return isOneOf(name,
+                   {"area", "base", "basefont", "br", "col", "embed", "frame", "hr", "img", "input",
+                    "isindex", "keygen", "link", "meta", "param", "source", "track", "wbr"});
 }
 
 // Elements whose end tag may be left out: the next one of their kind closes them.
 bool closesItsKind(QStringView name) {
-    return isOneOf(name, {"p", "li", "dt", "dd", "td", "th", "tr", "option", "thead", "tbody",
-                          "tfoot"});
+    return isOneOf(name,
+                   {"p", "li", "dt", "dd", "td", "th", "tr", "option", "thead", "tbody", "tfoot"});
 }
 
 // Elements that hold such items: an item does not close one outside its own container.

@@ -214,6 +214,7 @@ TEST(CliImport, NamesTheFileItStoppedAt) {
     EXPECT_EQ(run.out.trimmed(), QStringLiteral("imported pavilion: ") + pavilion);
     const QStringList lines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_FALSE(lines.isEmpty());
-    EXPECT_EQ(lines.last(), QStringLiteral("error: ") + fixtures + QStringLiteral(" was not imported"));
+    EXPECT_EQ(lines.last(),
+              QStringLiteral("error: ") + fixtures + QStringLiteral(" was not imported"));
     EXPECT_FALSE(run.err.contains(squad));
 }

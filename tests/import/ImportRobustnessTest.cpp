@@ -1,4 +1,3 @@
-#include "storage/SettingsStore.h"
 #include "core/SystemClock.h"
 #include "import/ImportMessages.h"
 #include "import/ImportPipeline.h"
@@ -7,8 +6,9 @@
 #include "import/THyperParse.h"
 #include "import/TPavilionImport1.h"
 #include "import/TSquadImport1.h"
-#include "storage/ResultCode.h"
 #include "storage/DbConnection.h"
+#include "storage/ResultCode.h"
+#include "storage/SettingsStore.h"
 #include "storage/TLRDB.h"
 #include "support/FakePrompts.h"
 #include "support/TestEnvironment.h"
@@ -129,8 +129,8 @@ TEST(ImportRobustness, DamagedPagesAreTokenizedAndRecognisedWithoutFailing) {
 TEST(ImportRobustness, ImportersSharingTokensSurviveARunThatRanOutOfMemory) {
     QString page;
     QString error;
-    ASSERT_TRUE(PageFile::Read(TestEnvironment::dataFile(QStringLiteral("squad/week-1.html")),
-                               page, error));
+    ASSERT_TRUE(PageFile::Read(TestEnvironment::dataFile(QStringLiteral("squad/week-1.html")), page,
+                               error));
     for (int i = 0; i < 2000; ++i)
         page += QStringLiteral("<span class='filler'>%1</span>").arg(i);
     auto parser = std::make_shared<THyperParse>();
@@ -143,8 +143,8 @@ TEST(ImportRobustness, ImportersSharingTokensSurviveARunThatRanOutOfMemory) {
         0);
     TPavilionImport1 pavilion;
     TSquadImport1 squad;
-    for (PageImporter* importer : {static_cast<PageImporter*>(&pavilion),
-                                   static_cast<PageImporter*>(&squad)}) {
+    for (PageImporter* importer :
+         {static_cast<PageImporter*>(&pavilion), static_cast<PageImporter*>(&squad)}) {
         importer->SetParser(parser);
         importer->PageText = PageCleaner::Clean(page);
     }

@@ -87,20 +87,21 @@ TEST(PageDisplay, BreaksOnlyTheLinesThatAreTooLong) {
     } cases[] = {
         {"tags on one line", QStringLiteral("<div>").repeated(5000)},
         {"letters on one line", QString(3 * max + 7, QLatin1Char('x'))},
-        {"a long line between short ones",
-         QStringLiteral("head\n") + QString(max + 1, QLatin1Char('y')) + QStringLiteral("\ntail\n")},
+        {"a long line between short ones", QStringLiteral("head\n") +
+                                               QString(max + 1, QLatin1Char('y')) +
+                                               QStringLiteral("\ntail\n")},
     };
     for (const auto& c : cases) {
         const QString lines = PageDisplay::SourceLines(c.source);
         // Nothing is lost or added but line breaks, and no line is too long.
-        EXPECT_EQ(QString(lines).remove(QLatin1Char('\n')), QString(c.source).remove(QLatin1Char('\n')))
+        EXPECT_EQ(QString(lines).remove(QLatin1Char('\n')),
+                  QString(c.source).remove(QLatin1Char('\n')))
             << c.what;
         for (const QString& line : lines.split(QLatin1Char('\n')))
             EXPECT_LE(line.size(), max) << c.what;
     }
     // Tags are broken after their ">".
-    for (const QString& line :
-         PageDisplay::SourceLines(QStringLiteral("<div>").repeated(5000)).split(QLatin1Char('\n'),
-                                                                               Qt::SkipEmptyParts))
+    for (const QString& line : PageDisplay::SourceLines(QStringLiteral("<div>").repeated(5000))
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         EXPECT_TRUE(line.endsWith(QLatin1Char('>'))) << line.left(20).toStdString();
 }

@@ -45,8 +45,8 @@ protected:
         return rc;
     }
     qint64 number(int id) {
-        return data.number(QStringLiteral("select PLY_SquadNo from LRPlayers where PLY_ID = %1")
-                               .arg(id));
+        return data.number(
+            QStringLiteral("select PLY_SquadNo from LRPlayers where PLY_ID = %1").arg(id));
     }
     qint64 totalChanges() { return data.number(QStringLiteral("select total_changes()")); }
 
@@ -60,11 +60,11 @@ protected:
 // Each player of the page in turn takes his number from whoever wore it, on any team; the
 // later of two players of the page with one number keeps it.
 TEST_F(SquadWriterTest, ShirtNumbersEndAsIfGivenOneAfterTheOther) {
-    addNumberedPlayer(1, Team, 7);   // keeps his number
-    addNumberedPlayer(2, 9999, 10);  // another team's player loses a number of the page
-    addNumberedPlayer(3, 9999, 11);  // a number not on the page stays
-    addNumberedPlayer(4, Team, 12);  // shown without a number
-    addNumberedPlayer(6, 9999, 14);  // a number taken, then given up by its taker
+    addNumberedPlayer(1, Team, 7);  // keeps his number
+    addNumberedPlayer(2, 9999, 10); // another team's player loses a number of the page
+    addNumberedPlayer(3, 9999, 11); // a number not on the page stays
+    addNumberedPlayer(4, Team, 12); // shown without a number
+    addNumberedPlayer(6, 9999, 14); // a number taken, then given up by its taker
     const std::vector<TPlayerDetails> page = {listed(1, 7),  listed(5, 10), listed(4, 0),
                                               listed(7, 14), listed(8, 20), listed(9, 20),
                                               listed(7, 15)};
@@ -77,9 +77,9 @@ TEST_F(SquadWriterTest, ShirtNumbersEndAsIfGivenOneAfterTheOther) {
         EXPECT_EQ(number(e.player), e.number) << "player " << e.player;
     // Player 7, listed twice, is one row with one training row.
     EXPECT_EQ(data.number(QStringLiteral("select count(*) from LRPlayers where PLY_ID = 7")), 1);
-    EXPECT_EQ(data.number(
-                  QStringLiteral("select count(*) from LRPlayerTraining where PTN_PlayerID = 7")),
-              1);
+    EXPECT_EQ(
+        data.number(QStringLiteral("select count(*) from LRPlayerTraining where PTN_PlayerID = 7")),
+        1);
 }
 
 // The rows a squad import writes grow with the squad: players without a number are not

@@ -6,8 +6,8 @@
 #include "import/ImportPipeline.h"
 #include "import/PageDisplay.h"
 #include "import/PageFile.h"
-#include "import/THyperParse.h"
 #include "import/TGroundImport1.h"
+#include "import/THyperParse.h"
 #include "import/TMatchImport1.h"
 #include "import/ui/ImportDocumentView.h"
 #include "storage/ResultCode.h"
@@ -349,10 +349,11 @@ TEST_F(TFormImportTest, ADeeplyNestedPageIsShownAsSourceAndTheWindowStaysUsable)
     // The memo shows the one long line in pieces.
     const QStringList lines = memoText().split(QLatin1Char('\n'));
     EXPECT_GT(lines.size(), 200);
-    EXPECT_LE(std::max_element(lines.begin(), lines.end(),
-                               [](const QString& a, const QString& b) { return a.size() < b.size(); })
-                  ->size(),
-              PageDisplay::MaxLineLength);
+    EXPECT_LE(
+        std::max_element(lines.begin(), lines.end(),
+                         [](const QString& a, const QString& b) { return a.size() < b.size(); })
+            ->size(),
+        PageDisplay::MaxLineLength);
     EXPECT_TRUE(QTest::qWaitFor([view] { return view->ShowsSource(); }));
     EXPECT_TRUE(view->toPlainText().startsWith(ImportMessages::ShownAsSource()));
     EXPECT_TRUE(view->toPlainText().contains(QLatin1String("<div><div><div>")));
