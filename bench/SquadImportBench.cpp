@@ -79,6 +79,67 @@ QString fortyPlayerPage() {
                                          ClubGeneratorPages::Style::Served);
 }
 
+// A squad of any size: the generator's players copied under new ids, one in five unnumbered,
+// the others wearing numbers 1 to 99 (so larger squads share numbers, as the writer allows).
+QString squadPageOf(int size) {
+    ClubGeneratorSquad squad(11);
+    squad.StartSeason(1);
+    const std::vector<ClubGeneratorSquad::Player> base = squad.Players();
+    std::vector<ClubGeneratorSquad::Player> players;
+    for (int i = 0; i < size; ++i) {
+        ClubGeneratorSquad::Player p = base[size_t(i) % base.size()];
+        p.id = 700000 + i;
+        p.name = QStringLiteral("Player %1").arg(i);
+        p.shirt = i % 5 == 0 ? 0 : 1 + i % 99;
+        players.push_back(p);
+    }
+    return ClubGeneratorPages::SquadPage(players, QStringLiteral("St Kevin's Larks"),
+                                         ClubGeneratorPages::Style::Served);
+}
+
+// The squad page of range(0) players into a database that holds five seasons of the club,
+// from the pasted text to committed rows; the time should grow with the squad, not its square.
+void BM_SquadImportBySize(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString seasons = [&folder] {
+        const QString file = freshCopy(folder);
+        DbConnection connection(file);
+        connection.open();
+        ClubGenerator::Options options;
+        options.seasons = 5;
+        QString error;
+        if (!ClubGenerator::Import(connection, ClubGenerator(options).Pages(), error))
+            fail(error);
+        const QString kept = QDir(folder.path()).filePath(QStringLiteral("seasons.db3"));
+        QFile::remove(kept);
+        QFile::copy(file, kept);
+        return kept;
+    }();
+    const int size = int(state.range(0));
+    const QString page = squadPageOf(size);
+    SilentPrompts prompts;
+    FixedClock clock(QDateTime(QDate(2011, 6, 1), QTime(18, 0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString file = QDir(folder.path()).filePath(QStringLiteral("run.db3"));
+        QFile::remove(file);
+        QFile::copy(seasons, file);
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        DbConnection connection(file);
+        connection.open();
+        TLRDB db(connection, prompts);
+        SettingsStore settings(connection);
+        ImportPipeline pipeline(db, settings, prompts, clock);
+        state.ResumeTiming();
+        pipeline.LoadSource(page);
+        pipeline.SetChosenKind(pipeline.DetectedKind());
+        if (!pipeline.Run(pipeline.Source()).imported)
+            fail(QStringLiteral("the squad page was not imported"));
+    }
+    state.counters["players"] = size;
+}
+BENCHMARK(BM_SquadImportBySize)->Arg(40)->Arg(5000)->Unit(benchmark::kMillisecond);
+
 void BM_SquadPageToCommittedRows(benchmark::State& state) {
     QTemporaryDir folder;
     DbConnection connection(freshCopy(folder));

@@ -8,15 +8,34 @@
 #include "import/ImportPipeline.h"
 #include "import/ImportQueries.h"
 #include "import/PageFile.h"
+#include "import/PageImporter.h"
 #include "storage/DbConnection.h"
 #include "storage/DbError.h"
 #include "storage/TLRDB.h"
+
+#include <new>
 
 namespace {
 
 bool readPage(const QString& file, QString& text, Prompts& prompts) {
     QString error;
     if (PageFile::Read(file, text, error))
+        return true;
+    prompts.error(QStringLiteral("cannot read %1: %2").arg(file, error));
+    return false;
+}
+
+// Cleans and recognises a page; false (reported) when it could not be read into tokens at all.
+bool loadPage(ImportPipeline& pipeline, const QString& file, const QString& text,
+              Prompts& prompts) {
+    QString error;
+    try {
+        pipeline.LoadSource(text);
+        error = pipeline.Importer(ikPavilion)->PageReadError();
+    } catch (const std::bad_alloc&) {
+        error = ImportMessages::PageOutOfMemory();
+    }
+    if (error.isEmpty())
         return true;
     prompts.error(QStringLiteral("cannot read %1: %2").arg(file, error));
     return false;
@@ -34,11 +53,11 @@ int ImportCommand::Detect(const QStringList& files, Prompts& prompts, const Prin
     int result = 0;
     for (const QString& file : files) {
         QString text;
-        if (!readPage(file, text, prompts)) {
+        if (!readPage(file, text, prompts) || !loadPage(pipeline, file, text, prompts)) {
             result = 1;
             continue;
         }
-        print(file + QStringLiteral(": ") + ImportKinds::Name(pipeline.LoadSource(text)));
+        print(file + QStringLiteral(": ") + ImportKinds::Name(pipeline.DetectedKind()));
     }
     return result;
 }
@@ -52,12 +71,12 @@ int ImportCommand::Import(const QStringList& files, const Options& options,
     ImportPipeline pipeline(m_db, m_settings, m_prompts, m_clock);
     for (const QString& file : files) {
         QString text;
-        if (!readPage(file, text, m_prompts))
-            return 1;
-        const TImportKind detected = pipeline.LoadSource(text);
+        if (!readPage(file, text, m_prompts) || !loadPage(pipeline, file, text, m_prompts))
+            return NotImported(file);
+        const TImportKind detected = pipeline.DetectedKind();
         const TImportKind chosen = options.hasKind ? options.kind : detected;
         if (!ChosenKindEnabled(chosen))
-            return 1;
+            return NotImported(file);
         pipeline.SetChosenKind(chosen);
         // The window preselects the type the page suggests; --match-type replaces it.
         pipeline.SetMatchType(options.matchType >= 0 ? options.matchType
@@ -71,11 +90,17 @@ int ImportCommand::Import(const QStringList& files, const Options& options,
         pipeline.SetNetsWeek(week);
         const ImportOutcome outcome = pipeline.Run(pipeline.Source());
         if (!outcome.imported)
-            return 1;
+            return NotImported(file);
         print(QStringLiteral("imported ") + ImportKinds::Name(pipeline.DetectedKind()) +
               QStringLiteral(": ") + file);
     }
     return 0;
+}
+
+// The last word of a run that stopped: which of the files it stopped at.
+int ImportCommand::NotImported(const QString& file) {
+    m_prompts.error(QStringLiteral("%1 was not imported").arg(file));
+    return 1;
 }
 
 // The kinds without an Import action (none, fixtures) go on to the pipeline, which refuses them

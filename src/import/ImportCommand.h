@@ -32,12 +32,14 @@ public:
     ImportCommand(TLRDB& db, SettingsStore& settings, Prompts& prompts, const Clock& clock);
 
     // Imports the files in order, printing "imported KIND: FILE" for each; stops at the first
-    // failure (its message goes through prompts). 0 when every file was imported, else 1.
+    // failure (its message goes through prompts, followed by one naming the file). 0 when every
+    // file was imported, else 1.
     // The Import actions' enabling rules apply to the chosen kind.
     int Import(const QStringList& files, const Options& options, const PrintLine& print);
 
 private:
     bool ChosenKindEnabled(TImportKind chosen);
+    int NotImported(const QString& file);
 
     TLRDB& m_db;
     SettingsStore& m_settings;

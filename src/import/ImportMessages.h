@@ -1,6 +1,7 @@
 #pragma once
 
 #include "import/TImportKind.h"
+#include "import/THyperParse.h"
 
 #include <QString>
 
@@ -78,6 +79,22 @@ inline QString SelectBrowserPage() {
 }
 inline QString SelectBrowserFirst() {
     return QStringLiteral("Select browser first.");
+}
+
+// A page larger than the tokenizer reads (THyperParse::MaxSourceLength), refused before it is
+// read whole.
+inline QString PageTooLarge() {
+    return QStringLiteral("The page is too large to import: pages of more than %1 MB are refused")
+        .arg(THyperParse::MaxSourceLength / (1024 * 1024));
+}
+inline QString PageOutOfMemory() {
+    return QStringLiteral("There is not enough memory to read this page");
+}
+
+// The first line of the document view when it shows a page as its source text.
+inline QString ShownAsSource() {
+    return QStringLiteral("(This page is shown as its source text: it is too large or too deeply "
+                          "nested to be shown as a page.)");
 }
 
 // Reading and storing the pages of a kind is added kind by kind; until then its import says so

@@ -41,6 +41,19 @@ int DigitsInt(QStringView s) {
     return value <= std::numeric_limits<int>::max() ? int(value) : 0;
 }
 
+bool DigitsToInt(QStringView s, int& value) {
+    const QString digits = DigitsOnly(s);
+    value = 0;
+    if (digits.isEmpty())
+        return true;
+    bool ok = false;
+    const qlonglong number = digits.toLongLong(&ok);
+    if (!ok || number > std::numeric_limits<int>::max())
+        return false;
+    value = int(number);
+    return true;
+}
+
 QString PageTitlePart(QStringView title) {
     const qsizetype mark = title.indexOf(u'\u00bb');
     if (mark < 0)

@@ -14,6 +14,10 @@ QString DigitsOnly(QStringView s);
 qint64 DigitsValue(QStringView s);
 // DigitsOnly as an int; 0 when there are no digits or they do not fit.
 int DigitsInt(QStringView s);
+// DigitsOnly as an int, 0 without digits; false (and 0) when they make a number larger than an
+// int holds, the width every stored number is read back with: such a page is refused rather
+// than stored with a 0.
+bool DigitsToInt(QStringView s, int& value);
 // The part of a page title that names the page: what follows the first "»" and the character
 // after it, or, when that part holds "FC Match", what stands before the "»". A title without
 // "»" is kept whole.

@@ -24,14 +24,29 @@ void PageImporter::SetProgress(THyperParse::Progress progress) {
 bool PageImporter::Tokenize() {
     if (!m_parser->IsParsedFrom(PageText)) {
         m_parser->Source = PageText;
-        m_parser->Execute();
+        const bool parsed = m_parser->Execute();
         m_parser->Source.clear();
+        if (!parsed) {
+            Fail(PageReadError());
+            return false;
+        }
     }
     if (m_parser->Count() == 0) {
         Fail(ImportMessages::InvalidImportData());
         return false;
     }
     return true;
+}
+
+QString PageImporter::PageReadError() const {
+    switch (m_parser->LastFailure()) {
+    case THyperParse::Failure::TooLarge:
+        return ImportMessages::PageTooLarge();
+    case THyperParse::Failure::OutOfMemory:
+        return ImportMessages::PageOutOfMemory();
+    default:
+        return {};
+    }
 }
 
 int PageImporter::PrepareTokens() {

@@ -38,10 +38,13 @@ public:
     // importers then tokenizes it once.
     void SetParser(std::shared_ptr<THyperParse> parser) { m_parser = std::move(parser); }
     void SetProgress(THyperParse::Progress progress);
+    // Why the last page could not be tokenized at all (too large, out of memory); empty when it
+    // was. Importers that share a parser share the answer.
+    QString PageReadError() const;
 
 protected:
-    // Tokenizes PageText unless the parser already holds its tokens. False (with "Invalid
-    // Import Data") when the page gives no tokens.
+    // Tokenizes PageText unless the parser already holds its tokens. False when the page gives
+    // no tokens ("Invalid Import Data") or cannot be tokenized (PageReadError).
     bool Tokenize();
     // "No Import Data Available" when there is no page text, else Tokenize.
     int PrepareTokens();

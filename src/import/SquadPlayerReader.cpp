@@ -16,6 +16,11 @@ constexpr std::array<const char*, 7> SkillLabels = {
     "stamina:", "wicket keeping:", "batting:", "concentration:",
     "bowling:", "consistency:",    "fielding:"};
 
+// How the messages name the skills, in the order of SkillLabels.
+constexpr std::array<const char*, 7> SkillNames = {
+    "Player Stamina", "Player Wicket Keeping", "Player Batting", "Player Concentration",
+    "Player Bowling", "Player Consistency",    "Player Fielding"};
+
 // The fitness code the game shows as a changing fitness instead of a level.
 constexpr int ChangeableFitness = 11;
 
@@ -23,6 +28,18 @@ QString invalid(const char* detail) {
     return ImportMessages::InvalidImportData() + QStringLiteral(" (") + QLatin1String(detail) +
            QLatin1Char(')');
 }
+
+QString tooLarge(const char* field) {
+    return ImportMessages::InvalidImportData() + QStringLiteral(" (") + QLatin1String(field) +
+           QStringLiteral(" is too large)");
+}
+
+// The numbers of a player that the page shows as digits, with how the messages name them.
+struct DigitsField {
+    const char* name;
+    QString text;
+    int* value;
+};
 
 bool isSpanWithClass(const THtmlInfo& token, QLatin1String marker) {
     return token.IsTag() &&
@@ -41,8 +58,14 @@ bool SquadPlayerReader::IsPlayerLink(const THtmlInfo& tag) {
 }
 
 int SquadPlayerReader::LevelOf(QStringView title) {
+    int level = 0;
+    return LevelOf(title, level) ? level : 0;
+}
+
+bool SquadPlayerReader::LevelOf(QStringView title, int& level) {
     const qsizetype of = title.indexOf(QLatin1String("of"));
-    return of < 0 ? 0 : ImportText::DigitsInt(title.left(of));
+    level = 0;
+    return of < 0 || ImportText::DigitsToInt(title.left(of), level);
 }
 
 SquadPlayerReader::Outcome SquadPlayerReader::Read(TPlayerDetails& player) {
@@ -117,7 +140,8 @@ bool SquadPlayerReader::ReadSpans(PlayerText& text) {
         return Fail(invalid("No Player Experience Found"));
     if (!FindLevelLink())
         return Fail(invalidData);
-    text.experience = LevelOf(m_walker.Token().ParamValue(QLatin1String("title")));
+    if (!LevelOf(m_walker.Token().ParamValue(QLatin1String("title")), text.experience))
+        return Fail(tooLarge("Player Experience"));
     return SpanText(QLatin1String("player_preference"), text.preference, invalidData) &&
            SpanText(QLatin1String("player_trait"), text.trait, invalidData) &&
            LevelLinkText(QLatin1String("player_batform"), text.batForm,
@@ -155,15 +179,18 @@ bool SquadPlayerReader::ReadFitness(PlayerText& text) {
 
 bool SquadPlayerReader::ReadSkills(PlayerText& text) {
     for (size_t i = 0; i < SkillLabels.size(); ++i) {
-        if (!ReadSkill(QLatin1String(SkillLabels[i]), i == 0, text.skills[i]))
+        QStringView title;
+        if (!ReadSkill(QLatin1String(SkillLabels[i]), i == 0, title))
             return Fail(ImportMessages::InvalidImportData());
+        if (!LevelOf(title, text.skills[i]))
+            return Fail(tooLarge(SkillNames[i]));
     }
     return true;
 }
 
 // The label, the next level link and its title. A stamina at the top of its scale carries a
 // span titled "Maximum" right after its word, and counts one level above the scale.
-bool SquadPlayerReader::ReadSkill(QLatin1String label, bool stamina, int& level) {
+bool SquadPlayerReader::ReadSkill(QLatin1String label, bool stamina, QStringView& title) {
     // A label is looked for in the texts from here on, not in one read before.
     m_walker.RememberText(QStringView());
     if (!m_walker.FindText([label](QStringView text) {
@@ -172,7 +199,7 @@ bool SquadPlayerReader::ReadSkill(QLatin1String label, bool stamina, int& level)
         return false;
     if (!FindLevelLink())
         return false;
-    QStringView title = m_walker.Token().ParamValue(QLatin1String("title"));
+    title = m_walker.Token().ParamValue(QLatin1String("title"));
     const int afterWord = m_walker.Index() + 2;
     if (stamina && afterWord < m_tokens.Count()) {
         const THtmlInfo& mark = m_tokens.Items(afterWord);
@@ -181,15 +208,20 @@ bool SquadPlayerReader::ReadSkill(QLatin1String label, bool stamina, int& level)
             mark.ParamValue(QLatin1String("title")) == QLatin1String("Maximum"))
             title = u"Level 11 of 10";
     }
-    level = LevelOf(title);
     return true;
 }
 
 SquadPlayerReader::Outcome SquadPlayerReader::Build(const PlayerText& text,
                                                     TPlayerDetails& player) {
-    player.SetShirtNumber(text.shirt);
     if (!player.SetId(text.id)) {
-        Fail(invalid("Player ID is not a number"), ResultCode::CannotOpen);
+        const QString id = Vocabulary::trimmedPageText(text.id);
+        const bool digits = !id.isEmpty() && ImportText::DigitsOnly(id) == id;
+        Fail(digits ? tooLarge("Player ID") : invalid("Player ID is not a number"),
+             digits ? ResultCode::ZeroArgument : ResultCode::CannotOpen);
+        return Outcome::Failed;
+    }
+    if (player.id < 0) {
+        Fail(invalid("Player ID is negative"));
         return Outcome::Failed;
     }
     player.SetName(text.name);
@@ -197,12 +229,23 @@ SquadPlayerReader::Outcome SquadPlayerReader::Build(const PlayerText& text,
         Fail(invalid("Player Age is not a number"), ResultCode::CannotOpen);
         return Outcome::Failed;
     }
-    player.age = ImportText::DigitsInt(text.age);
-    if (!player.SetRating(text.rating)) {
+    if (ImportText::DigitsOnly(text.rating).isEmpty()) {
         Fail(invalid("Player RVR is not a number"), ResultCode::CannotOpen);
         return Outcome::Failed;
     }
-    player.SetWages(text.wage);
+    // A number too large for its column would be stored as 0.
+    const DigitsField numbers[] = {
+        {"Player Shirt Number", text.shirt, &player.shirtNumber},
+        {"Player Age", text.age, &player.age},
+        {"Player RVR", text.rating, &player.rating},
+        {"Player Wage", text.wage, &player.wages},
+    };
+    for (const DigitsField& number : numbers) {
+        if (!ImportText::DigitsToInt(number.text, *number.value)) {
+            Fail(tooLarge(number.name));
+            return Outcome::Failed;
+        }
+    }
     player.SetBattingAggression(text.batAggression);
     // The page shows the hand as "R" or "L".
     player.SetBattingHand(Vocabulary::trimmedPageText(text.batHand) + QLatin1Char('H'));

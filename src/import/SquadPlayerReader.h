@@ -34,6 +34,8 @@ public:
     // The level N of a skill link's title "Level N of M": the digits before "of", joined; 0
     // when the title has no "of" or no digits there.
     static int LevelOf(QStringView title);
+    // The same; false (and 0) when the level is too large to be stored.
+    static bool LevelOf(QStringView title, int& level);
 
 private:
     // What the page says of one player, before it is turned into codes.
@@ -75,7 +77,8 @@ private:
     bool SpanText(QLatin1String marker, QString& text, const QString& message);
     // The span, then the next level link's text; the messages for a missing span and link.
     bool LevelLinkText(QLatin1String marker, QString& text, const QString& spanMessage);
-    bool ReadSkill(QLatin1String label, bool stamina, int& level);
+    // The title of the skill's level link.
+    bool ReadSkill(QLatin1String label, bool stamina, QStringView& title);
     QString TextAfter() const;
     bool Fail(const QString& message, int result = 1);
 

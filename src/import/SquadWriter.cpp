@@ -11,6 +11,7 @@
 #include "storage/TLRDB.h"
 #include "storage/TrainingWeekDate.h"
 
+#include <QSet>
 #include <initializer_list>
 
 namespace {
@@ -64,8 +65,7 @@ int SquadWriter::Write(const std::vector<TPlayerDetails>& players) {
     DbConnection& connection = m_context.db.connection();
     if (!connection.isOpen() && !connection.open())
         return ResultCode::CannotOpen;
-    m_findPlayer = std::make_unique<DbStatement>(
-        connection, QStringLiteral("Select * from LRPlayers Where PLY_ID = ?"));
+    FindPlayers();
     FindWeekRows();
     if (const int rc = ReleaseSquad())
         return rc;
@@ -73,12 +73,32 @@ int SquadWriter::Write(const std::vector<TPlayerDetails>& players) {
         int rc = SavePlayer(player);
         if (rc == ResultCode::Ok)
             rc = SaveTraining(player);
-        if (rc == ResultCode::Ok)
-            rc = m_context.db.SetSquadNumber(player.id, player.shirtNumber);
         if (rc != ResultCode::Ok)
             return rc;
     }
-    return ResultCode::Ok;
+    return SetSquadNumbers(players);
+}
+
+// One look at the players instead of one per player of the page.
+void SquadWriter::FindPlayers() {
+    QString sql = QStringLiteral("Select rowid, PLY_ID, PLY_SquadNo");
+    for (const OptionalColumn& column : OptionalColumns)
+        sql += QStringLiteral(", ") + QLatin1String(column.column);
+    DbStatement query(m_context.db.connection(), sql + QStringLiteral(" from LRPlayers"));
+    while (query.step()) {
+        const qint64 row = query.integer(0);
+        const int id = int(query.integer(QStringLiteral("PLY_ID")));
+        StoredPlayer& stored = m_players[id];
+        // The first row of an id is the one a look-up by id reads.
+        if (stored.rows.isEmpty()) {
+            for (size_t i = 0; i < OptionalCount; ++i)
+                stored.optional[i] = query.integer(QLatin1String(OptionalColumns[i].column));
+        }
+        stored.rows << row;
+        const qint64 number = query.integer(QStringLiteral("PLY_SquadNo"));
+        if (number != 0)
+            m_numberedRows[int(number)] << NumberedRow{row, id};
+    }
 }
 
 // A first squad import finds nobody to release; that is no failure.
@@ -90,10 +110,18 @@ int SquadWriter::ReleaseSquad() {
 }
 
 int SquadWriter::SavePlayer(const TPlayerDetails& player) {
-    m_findPlayer->bind(1, player.id);
-    const bool stored = m_findPlayer->step();
-    const int rc = stored ? UpdatePlayer(player, *m_findPlayer) : InsertPlayer(player);
-    m_findPlayer->reset();
+    const auto stored = m_players.find(player.id);
+    if (stored != m_players.end())
+        return UpdatePlayer(player, *stored);
+    const int rc = InsertPlayer(player);
+    // A player listed twice finds the row his first listing wrote.
+    if (rc == ResultCode::Ok) {
+        StoredPlayer inserted;
+        inserted.rows << LastInsertedRow();
+        for (size_t i = 0; i < OptionalCount; ++i)
+            inserted.optional[i] = player.*OptionalColumns[i].value;
+        m_players.insert(player.id, inserted);
+    }
     return rc;
 }
 
@@ -116,45 +144,52 @@ int SquadWriter::InsertPlayer(const TPlayerDetails& player) {
     return run(insert, ResultCode::InsertFailed, false);
 }
 
-int SquadWriter::UpdatePlayer(const TPlayerDetails& player, const DbStatement& stored) {
+int SquadWriter::UpdatePlayer(const TPlayerDetails& player, StoredPlayer& stored) {
     QString sql = QStringLiteral("update LRPlayers Set PLY_Age = ?, PLY_TeamID = ?");
     QList<qint64> changed;
-    for (const OptionalColumn& column : OptionalColumns) {
-        const int value = player.*column.value;
-        if (value != 0 && value != stored.integer(QLatin1String(column.column))) {
-            sql += QStringLiteral(", ") + QLatin1String(column.column) + QStringLiteral(" = ?");
+    for (size_t i = 0; i < OptionalCount; ++i) {
+        const int value = player.*OptionalColumns[i].value;
+        if (value != 0 && value != stored.optional[i]) {
+            sql += QStringLiteral(", ") + QLatin1String(OptionalColumns[i].column) +
+                   QStringLiteral(" = ?");
             changed << value;
+            stored.optional[i] = value;
         }
     }
-    sql += QStringLiteral(", PLY_Name = ? Where PLY_ID = ?");
+    sql += QStringLiteral(", PLY_Name = ? Where rowid = ?");
     DbStatement update(m_context.db.connection(), sql);
-    update.bind(1, player.age).bind(2, m_context.teamId);
-    int index = 3;
-    for (qint64 value : changed)
-        update.bind(index++, value);
-    update.bind(index, player.name);
-    update.bind(index + 1, player.id);
-    return run(update, ResultCode::UpdateFailed, true);
+    for (qint64 row : stored.rows) {
+        update.bind(1, player.age).bind(2, m_context.teamId);
+        int index = 3;
+        for (qint64 value : changed)
+            update.bind(index++, value);
+        update.bind(index, player.name);
+        update.bind(index + 1, row);
+        if (const int rc = run(update, ResultCode::UpdateFailed, true))
+            return rc;
+    }
+    return ResultCode::Ok;
 }
 
 // One look at the week instead of one per player: the training table holds every week of
-// every player the club ever had, and it has no index.
+// every player the club ever had.
 void SquadWriter::FindWeekRows() {
     DbStatement query(
         m_context.db.connection(),
-        QStringLiteral("Select PTN_PlayerID from LRPlayerTraining Where PTN_Date1 = ?"));
+        QStringLiteral("Select rowid, PTN_PlayerID from LRPlayerTraining Where PTN_Date1 = ?"));
     query.bind(1, m_weekSeconds);
     while (query.step())
-        m_weekRows.insert(int(query.integer(0)));
+        m_weekRows[int(query.integer(1))] << query.integer(0);
 }
 
 int SquadWriter::SaveTraining(const TPlayerDetails& player) {
-    if (m_weekRows.contains(player.id))
-        return UpdateTraining(player);
+    const auto rows = m_weekRows.constFind(player.id);
+    if (rows != m_weekRows.constEnd())
+        return UpdateTraining(player, *rows);
     const int rc = InsertTraining(player);
     // A player listed twice finds the row his first listing wrote.
     if (rc == ResultCode::Ok)
-        m_weekRows.insert(player.id);
+        m_weekRows[player.id] << LastInsertedRow();
     return rc;
 }
 
@@ -179,19 +214,85 @@ int SquadWriter::InsertTraining(const TPlayerDetails& player) {
     return run(insert, ResultCode::InsertFailed, false);
 }
 
-int SquadWriter::UpdateTraining(const TPlayerDetails& player) {
+int SquadWriter::UpdateTraining(const TPlayerDetails& player, const QList<qint64>& rows) {
     if (!m_updateTraining)
         m_updateTraining = std::make_unique<DbStatement>(
             m_context.db.connection(),
             QStringLiteral("update LRPlayerTraining Set PTN_Experience = ?, PTN_Stamina = ?, "
                            "PTN_Batting = ?, PTN_Conc = ?, PTN_Bowling = ?, PTN_Cons = ?, "
                            "PTN_Field = ?, PTN_Wicket = ?, PTN_BatForm = ?, PTN_BowlForm = ?, "
-                           "PTN_PFL = ?, PTN_RVR = ?, PTN_Season = ? "
-                           "Where PTN_PlayerID = ? AND PTN_Date1 = ?"));
-    bindAll(*m_updateTraining,
-            {player.experience, player.stamina, player.batting, player.concentration,
-             player.bowling, player.consistency, player.fielding, player.wicket, player.battingForm,
-             player.bowlingForm, player.fitness, player.rating, m_context.seasonNumber, player.id,
-             m_weekSeconds});
-    return run(*m_updateTraining, ResultCode::UpdateFailed, true);
+                           "PTN_PFL = ?, PTN_RVR = ?, PTN_Season = ? Where rowid = ?"));
+    for (qint64 row : rows) {
+        bindAll(*m_updateTraining,
+                {player.experience, player.stamina, player.batting, player.concentration,
+                 player.bowling, player.consistency, player.fielding, player.wicket,
+                 player.battingForm, player.bowlingForm, player.fitness, player.rating,
+                 m_context.seasonNumber, row});
+        if (const int rc = run(*m_updateTraining, ResultCode::UpdateFailed, true))
+            return rc;
+    }
+    return ResultCode::Ok;
+}
+
+// As if each player of the page in turn took his number from whoever wore it (so of two players
+// of the page with one number the later keeps it), worked out in memory first; then only the
+// outcome is written: players not on the page lose the numbers of the page, and each player of
+// the page gets the number he ends with. Unnumbered players are left alone.
+int SquadWriter::SetSquadNumbers(const std::vector<TPlayerDetails>& players) {
+    QHash<int, int> wearer;   // shirt number -> player of the page
+    QHash<int, int> numberOf; // player of the page -> shirt number
+    QList<int> order;         // the players of the page, each once
+    for (const TPlayerDetails& player : players) {
+        const auto previous = numberOf.constFind(player.id);
+        if (previous == numberOf.constEnd())
+            order << player.id;
+        else if (*previous != 0 && wearer.value(*previous) == player.id)
+            wearer.remove(*previous);
+        if (player.shirtNumber != 0) {
+            const auto holder = wearer.constFind(player.shirtNumber);
+            if (holder != wearer.constEnd() && *holder != player.id)
+                numberOf[*holder] = 0;
+            wearer[player.shirtNumber] = player.id;
+        }
+        numberOf[player.id] = player.shirtNumber;
+    }
+    if (!m_setSquadNumber)
+        m_setSquadNumber = std::make_unique<DbStatement>(
+            m_context.db.connection(),
+            QStringLiteral("Update LRPlayers Set PLY_SquadNo = ? Where rowid = ?"));
+    DbStatement& set = *m_setSquadNumber;
+    // Every number of the page was taken from the players who wore it, even one that nobody of
+    // the page wears in the end.
+    QSet<int> pageNumbers;
+    for (const TPlayerDetails& player : players) {
+        if (player.shirtNumber != 0)
+            pageNumbers.insert(player.shirtNumber);
+    }
+    for (int number : pageNumbers) {
+        for (const NumberedRow& other : m_numberedRows.value(number)) {
+            if (numberOf.contains(other.player))
+                continue;
+            set.bind(1, 0).bind(2, other.row);
+            if (const int rc = run(set, ResultCode::UpdateFailed, false))
+                return rc;
+        }
+    }
+    for (int id : order) {
+        for (qint64 row : m_players.value(id).rows) {
+            set.bind(1, numberOf.value(id)).bind(2, row);
+            if (const int rc = run(set, ResultCode::UpdateFailed, false))
+                return rc;
+        }
+    }
+    return ResultCode::Ok;
+}
+
+qint64 SquadWriter::LastInsertedRow() {
+    if (!m_lastRow)
+        m_lastRow = std::make_unique<DbStatement>(m_context.db.connection(),
+                                                  QStringLiteral("select last_insert_rowid()"));
+    m_lastRow->step();
+    const qint64 row = m_lastRow->integer(0);
+    m_lastRow->reset();
+    return row;
 }

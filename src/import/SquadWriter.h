@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QSet>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -14,6 +16,10 @@ class TPlayerDetails;
 // that those no longer on the page keep all their rows with team 0; then each player of the
 // page is inserted or updated, his training row of the current training week inserted or
 // updated (the nets of that week stay as the nets import left them), and his shirt number set.
+//
+// The tables have no index, so every row the writer touches is found by one scan of its table
+// at the start and then reached by its rowid: the time grows with the squad and the tables, not
+// with their product.
 class SquadWriter {
 public:
     explicit SquadWriter(ImportContext& context);
@@ -26,25 +32,46 @@ public:
     int Write(const std::vector<TPlayerDetails>& players);
 
 private:
+    static constexpr size_t OptionalCount = 7;
+
+    // The rows of one player id (a table without keys may hold several) and the values of the
+    // first of them that the page may change.
+    struct StoredPlayer {
+        QList<qint64> rows;
+        std::array<qint64, OptionalCount> optional{};
+    };
+    // A row that wears a shirt number, as the writer found it.
+    struct NumberedRow {
+        qint64 row = 0;
+        int player = 0;
+    };
+
+    void FindPlayers();
     int ReleaseSquad();
     int SavePlayer(const TPlayerDetails& player);
     int InsertPlayer(const TPlayerDetails& player);
     // Age, team and name always; the other values only where the page gives a value that is
     // not 0 and differs from the stored one. The bat hand and nationalities stay as stored.
-    int UpdatePlayer(const TPlayerDetails& player, const DbStatement& stored);
-    // The players that have a training row of the week already.
+    int UpdatePlayer(const TPlayerDetails& player, StoredPlayer& stored);
+    // The training rows of the week already stored, by player.
     void FindWeekRows();
     int SaveTraining(const TPlayerDetails& player);
     int InsertTraining(const TPlayerDetails& player);
-    int UpdateTraining(const TPlayerDetails& player);
+    int UpdateTraining(const TPlayerDetails& player, const QList<qint64>& rows);
+    // Each player of the page gets his shirt number, which no other player keeps.
+    int SetSquadNumbers(const std::vector<TPlayerDetails>& players);
+    qint64 LastInsertedRow();
 
     ImportContext& m_context;
     qint64 m_weekSeconds = 0; // the training week, as weekly rows are keyed
     QString m_weekText;       // the same date in the fixed text form of training rows
-    QSet<int> m_weekRows;
-    // Prepared once per page, reset for each player.
-    std::unique_ptr<DbStatement> m_findPlayer;
+    QHash<int, StoredPlayer> m_players;
+    QHash<int, QList<NumberedRow>> m_numberedRows; // by shirt number, 0 left out
+    QHash<int, QList<qint64>> m_weekRows;
+    // Prepared once per page, reset for each row.
     std::unique_ptr<DbStatement> m_insertPlayer;
     std::unique_ptr<DbStatement> m_insertTraining;
     std::unique_ptr<DbStatement> m_updateTraining;
+    std::unique_ptr<DbStatement> m_setSquadNumber;
+    std::unique_ptr<DbStatement> m_lastRow;
 };

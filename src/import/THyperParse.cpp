@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <new>
 
 // Tokens point into the source itself wherever their characters stand there unchanged (most
 // text, most tag texts, most attribute values); only what had to change (dropped control
@@ -31,6 +32,11 @@ public:
     void reset() {
         m_current = 0;
         m_used = 0;
+    }
+    // Gives the blocks back, after a run that ran out of memory.
+    void release() {
+        m_blocks.clear();
+        reset();
     }
 
 private:
@@ -247,12 +253,44 @@ bool THyperParse::IsParsedFrom(const QString& text) const {
     return m_parsed && m_text.size() == text.size() && m_text.constData() == text.constData();
 }
 
-void THyperParse::Execute() {
+bool THyperParse::Execute() {
+    discard(false);
+    if (Source.size() > MaxSourceLength) {
+        m_failure = Failure::TooLarge;
+        return false;
+    }
+    try {
+        scan();
+    } catch (const std::bad_alloc&) {
+        // Tokens of a run cut short have attributes that were never filled in: none of them
+        // may outlive it.
+        discard(true);
+        m_failure = Failure::OutOfMemory;
+        return false;
+    }
+    m_parsed = true;
+    return true;
+}
+
+// Forgets what an earlier run left, without allocating anything. The room of its lists is kept
+// for the next run, or given back (freeMemory) after a run that ran out of memory.
+void THyperParse::discard(bool freeMemory) {
+    m_parsed = false;
+    m_failure = Failure::None;
     m_tokens.clear();
     m_params.clear();
     m_arena->reset();
+    if (freeMemory) {
+        std::vector<THtmlInfo>().swap(m_tokens);
+        std::vector<THtmlInfo::Param>().swap(m_params);
+        m_arena->release();
+    }
+    m_text = QString();
+    m_begin = m_end = nullptr;
+}
+
+void THyperParse::scan() {
     m_text = Source;
-    m_parsed = true;
     m_begin = reinterpret_cast<const char16_t*>(m_text.constData());
     m_end = m_begin + m_text.size();
     m_tokens.reserve(size_t(m_text.size() / 16));

@@ -25,6 +25,15 @@ public:
     // once per interval; absent, it costs one test per thousand tokens.
     using Progress = std::function<void(qint64 done, qint64 total)>;
 
+    // The longest source the tokenizer reads: 16 MB. The game's pages are tens to a few hundred
+    // kilobytes, so this is forty times the largest of them; a page of the very smallest tags
+    // needs about 28 bytes of tokens per character, so even at the limit the tokens stay under
+    // half a gigabyte, and every length fits the ints that tokens keep.
+    static constexpr qsizetype MaxSourceLength = 16 * 1024 * 1024;
+
+    // Why the last Execute gave no tokens although the source had some.
+    enum class Failure { None, TooLarge, OutOfMemory };
+
     THyperParse();
     ~THyperParse();
     THyperParse(const THyperParse&) = delete;
@@ -33,8 +42,11 @@ public:
     // The text to tokenize, set before Execute.
     QString Source;
 
-    // Discards the tokens of an earlier run and tokenizes Source.
-    void Execute();
+    // Discards the tokens of an earlier run and tokenizes Source. False, with no tokens at all,
+    // when Source is longer than MaxSourceLength or memory ran out on the way: a page is either
+    // tokenized whole or not at all.
+    bool Execute();
+    Failure LastFailure() const { return m_failure; }
     int Count() const { return int(m_tokens.size()); }
     // The token at a zero-based index, valid until the next Execute or the parser's end.
     const THtmlInfo& Items(int index) const { return m_tokens[size_t(index)]; }
@@ -47,6 +59,8 @@ public:
 private:
     class Arena;
 
+    void discard(bool freeMemory);
+    void scan();
     const char16_t* scanText(const char16_t* start);
     const char16_t* scanTag(const char16_t* p);
     void parseTag(THtmlInfo& token);
@@ -58,6 +72,7 @@ private:
 
     QString m_text; // keeps the characters that tokens point into alive
     bool m_parsed = false;
+    Failure m_failure = Failure::None;
     std::vector<THtmlInfo> m_tokens;
     std::vector<THtmlInfo::Param> m_params;
     std::unique_ptr<Arena> m_arena;

@@ -69,6 +69,7 @@ void TPavilionImport1::ClearFields() {
                           &RV20LeagueID, &RV20LeagueName, &GroundID, &GroundName})
         text->clear();
     ODPosition = FCPosition = RV20Position = NationalRank = GlobalRank = 0;
+    m_tooLarge.clear();
 }
 
 bool TPavilionImport1::ShowsChallengeLink() const {
@@ -100,21 +101,65 @@ int TPavilionImport1::ReadFields() {
     CountryID = digitsAfter(countryValue, QLatin1String("countryID="));
     RegionID = digitsAfter(regionValue, QLatin1String("regionID="));
 
-    if (ReadLeague(QLatin1String("One Day League:"), ODPosition, ODLeagueID, ODLeagueName) !=
-        League::Read)
+    if (ReadLeague(QLatin1String("One Day League:"), "one-day league position", ODPosition,
+                   ODLeagueID, ODLeagueName) != League::Read)
         return Fail(ImportMessages::InvalidImportData());
     // A team may play no first-class or no twenty-over league: that league is stored as 0.
-    if (ReadLeague(QLatin1String("First Class League:"), FCPosition, FCLeagueID, FCLeagueName) ==
-            League::Broken ||
-        ReadLeague(QLatin1String("RV20:"), RV20Position, RV20LeagueID, RV20LeagueName) ==
-            League::Broken)
+    if (ReadLeague(QLatin1String("First Class League:"), "first-class league position", FCPosition,
+                   FCLeagueID, FCLeagueName) == League::Broken ||
+        ReadLeague(QLatin1String("RV20:"), "twenty-over league position", RV20Position,
+                   RV20LeagueID, RV20LeagueName) == League::Broken)
         return Fail(ImportMessages::InvalidImportData());
 
     if (!ReadLink(QLatin1String("Ground:"), QLatin1String("groundID"), groundValue, GroundName) ||
         !ReadRanking())
         return Fail(ImportMessages::InvalidImportData());
     GroundID = digitsAfter(groundValue, QLatin1String("groundID="));
+    return CheckNumbers();
+}
+
+// A number too large for its column would be stored as 0, and a negative team ID would become
+// the user's team: the page is refused instead, naming the field.
+int TPavilionImport1::CheckNumbers() {
+    if (!m_tooLarge.isEmpty())
+        return Fail(TooLarge(m_tooLarge));
+    const struct {
+        const QString& id;
+        const char* name;
+    } ids[] = {{CountryID, "country ID"},
+               {RegionID, "region ID"},
+               {ODLeagueID, "one-day league ID"},
+               {FCLeagueID, "first-class league ID"},
+               {RV20LeagueID, "twenty-over league ID"},
+               {GroundID, "ground ID"}};
+    for (const auto& id : ids) {
+        int value = 0;
+        if (!ImportText::DigitsToInt(id.id, value))
+            return Fail(TooLarge(QLatin1String(id.name)));
+    }
+    const QString team = TeamID.trimmed();
+    if (team.startsWith(QLatin1Char('-')) && ImportText::DigitsOnly(team).size() > 0)
+        return Fail(ImportMessages::InvalidImportData() +
+                    QStringLiteral(" (the team ID is negative)"));
+    int value = 0;
+    if (!team.isEmpty() && ImportText::DigitsOnly(team) == team &&
+        !ImportText::DigitsToInt(team, value))
+        return Fail(TooLarge(QStringLiteral("team ID")));
     return ResultCode::Ok;
+}
+
+QString TPavilionImport1::TooLarge(const QString& field) {
+    return ImportMessages::InvalidImportData() + QStringLiteral(" (the ") + field +
+           QStringLiteral(" is too large)");
+}
+
+// The digits of text as a position or rank; one too large is remembered by name and refuses
+// the page once it has been read.
+int TPavilionImport1::Number(QStringView text, const char* field) {
+    int value = 0;
+    if (!ImportText::DigitsToInt(text, value) && m_tooLarge.isEmpty())
+        m_tooLarge = QLatin1String(field);
+    return value;
 }
 
 // "Lions XI (4711)": the name is everything before the first "(", the team ID what stands
@@ -147,8 +192,8 @@ bool TPavilionImport1::ReadLink(QLatin1String label, QLatin1String linkKey, QStr
     return true;
 }
 
-TPavilionImport1::League TPavilionImport1::ReadLeague(QLatin1String label, int& position,
-                                                      QString& id, QString& name) {
+TPavilionImport1::League TPavilionImport1::ReadLeague(QLatin1String label, const char* positionName,
+                                                      int& position, QString& id, QString& name) {
     TokenWalker walker = FromHeader();
     if (!walker.FindTextContaining(label)) {
         id = QStringLiteral("0");
@@ -157,7 +202,7 @@ TPavilionImport1::League TPavilionImport1::ReadLeague(QLatin1String label, int& 
     }
     if (!walker.FindTag(QLatin1String("td"), isTag))
         return League::Broken;
-    position = ImportText::DigitsInt(walker.TextAfter());
+    position = Number(walker.TextAfter(), positionName);
     if (!walker.FindTag(QLatin1String("a"), [](const THtmlInfo& tag) {
             return TagTests::FirstValueContains(tag, QLatin1String("leagueID"));
         }))
@@ -174,9 +219,9 @@ bool TPavilionImport1::ReadRanking() {
     if (!walker.FindTextContaining(QLatin1String("Team Ranking:")) ||
         !walker.FindTag(QLatin1String("td"), isTag))
         return false;
-    NationalRank = ImportText::DigitsInt(walker.TextAfter());
+    NationalRank = Number(walker.TextAfter(), "national rank");
     if (!walker.FindTag(QLatin1String("br"), isTag))
         return false;
-    GlobalRank = ImportText::DigitsInt(walker.TextAfter());
+    GlobalRank = Number(walker.TextAfter(), "global rank");
     return true;
 }

@@ -53,8 +53,14 @@ private:
     // holds linkKey. Gives that attribute's value and the text after the link.
     bool ReadLink(QLatin1String label, QLatin1String linkKey, QString& value, QString& text);
     // From the header: the label, the next cell (the position) and the next league link.
-    League ReadLeague(QLatin1String label, int& position, QString& id, QString& name);
+    League ReadLeague(QLatin1String label, const char* positionName, int& position, QString& id,
+                      QString& name);
     bool ReadRanking();
+    int Number(QStringView text, const char* field);
+    int CheckNumbers();
+    static QString TooLarge(const QString& field);
     // A walker that starts at the header, remembering nothing of earlier searches.
     TokenWalker FromHeader() const;
+
+    QString m_tooLarge; // the first position or rank read that is too large
 };

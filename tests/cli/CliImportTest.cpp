@@ -188,3 +188,33 @@ TEST(CliImport, SaysWhatTheWindowSaysAndStopsAtTheFirstFailure) {
             << c.what;
     }
 }
+
+// A device that never ends is refused once a page's worth has been read, with a message.
+TEST(CliDetect, RefusesAFileLargerThanAnyPage) {
+    const CliRun run = runCli({QStringLiteral("detect"), QStringLiteral("/dev/zero")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.contains(QStringLiteral("cannot read /dev/zero: ") +
+                                 ImportMessages::PageTooLarge()))
+        << run.err.toStdString();
+}
+
+// When one of several files fails, the last word names it; the files before it are imported.
+TEST(CliImport, NamesTheFileItStoppedAt) {
+    ImportTestDatabase data;
+    data.setSetting(QStringLiteral("SeasonNumber"), QStringLiteral("3"));
+    data.setSetting(QStringLiteral("TeamNumber"), QStringLiteral("0"));
+    const QString pavilion = page("pavilion/own-pavilion.html");
+    const QString fixtures = page("fixtures/fixtures.html");
+    const QString squad = page("squad/week-1.html");
+    const CliRun run = runCli({QStringLiteral("import"), QStringLiteral("--db"), data.path(),
+                               QStringLiteral("--now"), QStringLiteral("2010-03-17 10:00:00"),
+                               pavilion, fixtures, squad});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out.trimmed(), QStringLiteral("imported pavilion: ") + pavilion);
+    const QStringList lines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last(),
+              QStringLiteral("error: ") + fixtures + QStringLiteral(" was not imported"));
+    EXPECT_FALSE(run.err.contains(squad));
+}

@@ -1,17 +1,24 @@
-#include "storage/SettingsStore.h"
 #include "core/SystemClock.h"
+#include "import/ImportMessages.h"
 #include "import/ImportPipeline.h"
 #include "import/PageCleaner.h"
 #include "import/PageFile.h"
 #include "import/THyperParse.h"
+#include "import/TPavilionImport1.h"
+#include "import/TSquadImport1.h"
 #include "storage/DbConnection.h"
+#include "storage/ResultCode.h"
+#include "storage/SettingsStore.h"
 #include "storage/TLRDB.h"
 #include "support/FakePrompts.h"
 #include "support/TestEnvironment.h"
 
 #include <QDirIterator>
 #include <gtest/gtest.h>
+#include <memory>
+#include <new>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -114,4 +121,48 @@ TEST(ImportRobustness, DamagedPagesAreTokenizedAndRecognisedWithoutFailing) {
     EXPECT_TRUE(prompts.texts.isEmpty());
     // Most damage misses the headers, so most pages are still recognised.
     EXPECT_GT(recognised, 1000);
+}
+
+// The nine importers of a page share one token list. When memory runs out while the first of
+// them tokenizes it, that one says so, and the next tokenizes the page again instead of reading
+// tokens whose attributes were never filled in.
+TEST(ImportRobustness, ImportersSharingTokensSurviveARunThatRanOutOfMemory) {
+    QString page;
+    QString error;
+    ASSERT_TRUE(PageFile::Read(TestEnvironment::dataFile(QStringLiteral("squad/week-1.html")), page,
+                               error));
+    for (int i = 0; i < 2000; ++i)
+        page += QStringLiteral("<span class='filler'>%1</span>").arg(i);
+    auto parser = std::make_shared<THyperParse>();
+    bool fail = true;
+    parser->setProgress(
+        [&fail](qint64, qint64) {
+            if (std::exchange(fail, false))
+                throw std::bad_alloc();
+        },
+        0);
+    TPavilionImport1 pavilion;
+    TSquadImport1 squad;
+    for (PageImporter* importer :
+         {static_cast<PageImporter*>(&pavilion), static_cast<PageImporter*>(&squad)}) {
+        importer->SetParser(parser);
+        importer->PageText = PageCleaner::Clean(page);
+    }
+    EXPECT_EQ(pavilion.Validate(), ResultCode::ZeroArgument);
+    EXPECT_EQ(pavilion.ErrorText, ImportMessages::PageOutOfMemory());
+    EXPECT_EQ(pavilion.PageReadError(), ImportMessages::PageOutOfMemory());
+    EXPECT_EQ(squad.Validate(), ResultCode::Ok) << squad.ErrorText.toStdString();
+    EXPECT_TRUE(squad.PageReadError().isEmpty());
+    ASSERT_EQ(squad.Import(), ResultCode::Ok) << squad.ErrorText.toStdString();
+    EXPECT_EQ(squad.Players.size(), 3u);
+}
+
+// A page above the size limit is refused as such by every importer, not read as damaged.
+TEST(ImportRobustness, APageAboveTheSizeLimitIsRefusedWithItsReason) {
+    TSquadImport1 squad;
+    squad.PageText = QString(THyperParse::MaxSourceLength + 1, QLatin1Char('x'));
+    EXPECT_EQ(squad.Validate(), ResultCode::ZeroArgument);
+    EXPECT_EQ(squad.ErrorText, ImportMessages::PageTooLarge());
+    EXPECT_EQ(squad.Import(), ResultCode::ZeroArgument);
+    EXPECT_EQ(squad.ErrorText, ImportMessages::PageTooLarge());
 }

@@ -4,6 +4,8 @@
 #include <QStringList>
 
 #include <gtest/gtest.h>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -165,4 +167,66 @@ TEST(THyperParse, ReportsProgressUpToTheWholeText) {
     EXPECT_EQ(last, page.size());
     EXPECT_EQ(total, page.size());
     EXPECT_EQ(parser.Count(), 60000);
+}
+
+namespace {
+
+QStringList describeAll(const THyperParse& parser) {
+    QStringList tokens;
+    for (int i = 0; i < parser.Count(); ++i)
+        tokens << describe(parser.Items(i));
+    return tokens;
+}
+
+} // namespace
+
+// Memory that runs out in the middle of a page (here the progress hook stands in for the
+// allocation that fails) leaves no tokens behind: their attributes were never filled in.
+TEST(THyperParse, ARunCutShortLeavesNoTokensBehind) {
+    QString page;
+    for (int i = 0; i < 3000; ++i)
+        page += QStringLiteral("<span class='s%1' title=x>word</span>").arg(i);
+    THyperParse parser;
+    parser.Source = QStringLiteral("<p class=earlier>run</p>");
+    ASSERT_TRUE(parser.Execute());
+    bool fail = true;
+    parser.setProgress(
+        [&fail](qint64, qint64) {
+            if (std::exchange(fail, false))
+                throw std::bad_alloc();
+        },
+        0);
+    parser.Source = page;
+    EXPECT_FALSE(parser.Execute());
+    EXPECT_EQ(parser.LastFailure(), THyperParse::Failure::OutOfMemory);
+    EXPECT_EQ(parser.Count(), 0);
+    EXPECT_FALSE(parser.IsParsedFrom(parser.Source));
+
+    // The next run starts afresh and gives the whole page.
+    EXPECT_TRUE(parser.Execute());
+    EXPECT_EQ(parser.LastFailure(), THyperParse::Failure::None);
+    EXPECT_TRUE(parser.IsParsedFrom(parser.Source));
+    THyperParse fresh;
+    fresh.Source = page;
+    fresh.Execute();
+    EXPECT_EQ(describeAll(parser), describeAll(fresh));
+    EXPECT_EQ(parser.Count(), 9000);
+}
+
+TEST(THyperParse, RefusesASourceAboveItsLimitWhole) {
+    THyperParse parser;
+    parser.Source = QStringLiteral("<b>x</b>");
+    ASSERT_TRUE(parser.Execute());
+    const struct {
+        qsizetype length;
+        bool parsed;
+    } cases[] = {{THyperParse::MaxSourceLength, true}, {THyperParse::MaxSourceLength + 1, false}};
+    for (const auto& c : cases) {
+        parser.Source = QString(c.length, QLatin1Char('<'));
+        EXPECT_EQ(parser.Execute(), c.parsed) << c.length;
+        EXPECT_EQ(parser.LastFailure(),
+                  c.parsed ? THyperParse::Failure::None : THyperParse::Failure::TooLarge);
+        EXPECT_EQ(parser.Count(), c.parsed ? 1 : 0) << c.length;
+        EXPECT_EQ(parser.IsParsedFrom(parser.Source), c.parsed) << c.length;
+    }
 }

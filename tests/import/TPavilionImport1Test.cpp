@@ -221,3 +221,43 @@ TEST_F(PavilionImportTest, ARefusedOrUnstorablePageChangesNothing) {
         EXPECT_EQ(data.setting(QStringLiteral("TeamNumber")), QString()) << c.what;
     }
 }
+
+// A position, rank or ID larger than its column holds (an int) refuses the page, naming the
+// field, instead of being stored as 0; so does a negative team ID. The largest int is read.
+TEST(TPavilionImport1, RefusesNumbersThatDoNotFitTheirColumn) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* message; // nullptr: read
+    };
+    const Case cases[] = {
+        {"<td>3rd</td>", "<td>3000000000th</td>", "the one-day league position is too large"},
+        {"<td>5th</td>", "<td>5000000000th</td>", "the first-class league position is too large"},
+        {"<td>1st</td>", "<td>10000000001st</td>", "the twenty-over league position is too large"},
+        {"125<br />", "99999999999<br />", "the national rank is too large"},
+        {"3,410</td>", "3,000,000,000</td>", "the global rank is too large"},
+        {"countryID=3\"", "countryID=30000000000\"", "the country ID is too large"},
+        {"regionID=17", "regionID=17000000000", "the region ID is too large"},
+        {"leagueID=40", "leagueID=40000000000", "the first-class league ID is too large"},
+        {"groundID=4711", "groundID=47110000000", "the ground ID is too large"},
+        {"Lions XI (4711)", "Lions XI (47110000000)", "the team ID is too large"},
+        {"Lions XI (4711)", "Lions XI (-4711)", "the team ID is negative"},
+        {"125<br />", "2147483647<br />", nullptr},
+    };
+    const QString page = dataPage("pavilion/own-pavilion.html");
+    for (const Case& c : cases) {
+        ASSERT_TRUE(page.contains(QString::fromUtf8(c.from))) << c.from;
+        TPavilionImport1 importer;
+        const int rc = readPage(
+            importer, QString(page).replace(QString::fromUtf8(c.from), QString::fromUtf8(c.to)));
+        if (!c.message) {
+            EXPECT_EQ(rc, ResultCode::Ok) << c.to << ": " << importer.ErrorText.toStdString();
+            EXPECT_EQ(importer.NationalRank, 2147483647);
+            continue;
+        }
+        EXPECT_EQ(rc, ResultCode::ZeroArgument) << c.to;
+        EXPECT_EQ(importer.ErrorText, QStringLiteral("Invalid Import Data (") +
+                                          QString::fromUtf8(c.message) + QLatin1Char(')'))
+            << c.to;
+    }
+}

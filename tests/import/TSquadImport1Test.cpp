@@ -269,3 +269,45 @@ TEST_F(SquadImportTest, ARefusedOrFailedImportChangesNothing) {
     EXPECT_EQ(data.number(QStringLiteral("select count(*) from LRPlayers where PLY_TeamID = 4711")),
               3);
 }
+
+// A number larger than its column holds (an int) refuses the page, naming the field, instead of
+// being stored as 0; so does a negative player ID. The largest int is still read.
+TEST(TSquadImport1, RefusesNumbersThatDoNotFitTheirColumn) {
+    struct Case {
+        const char* from; // in the last player of week 2
+        const char* to;
+        const char* message; // nullptr: read
+    };
+    const Case cases[] = {
+        {"#5<", "#2147483648<", "Player Shirt Number is too large"},
+        {"player_age\">20", "player_age\">2147483648", "Player Age is too large"},
+        {"player_rvr\">455", "player_rvr\">9,999,999,999", "Player RVR is too large"},
+        {"&pound;300", "&pound;3,000,000,000", "Player Wage is too large"},
+        {"playerID=334455", "playerID=99999999999", "Player ID is too large"},
+        {"playerID=334455", "playerID=-334455", "Player ID is negative"},
+        {"player_experience\"><a href=\"showLevels.asp?type=skill\" title=\"Level 1",
+         "player_experience\"><a href=\"showLevels.asp?type=skill\" title=\"Level 3000000000",
+         "Player Experience is too large"},
+        {"Level 4 of 10\">feeble", "Level 4000000000 of 10\">feeble",
+         "Player Stamina is too large"},
+        {"Level 10 of 20\">superb", "Level 10000000000 of 20\">superb",
+         "Player Bowling is too large"},
+        {"&pound;300", "&pound;2,147,483,647", nullptr},
+        {"#5<", "#2147483647<", nullptr},
+    };
+    for (const Case& c : cases) {
+        TSquadImport1 importer;
+        const int rc = readPage(importer, withLast(dataPage("squad/week-2.html"), c.from, c.to));
+        if (!c.message) {
+            EXPECT_EQ(rc, ResultCode::Ok) << c.to << ": " << importer.ErrorText.toStdString();
+            ASSERT_EQ(importer.Players.size(), 2u) << c.to;
+            const TPlayerDetails& last = importer.Players[1];
+            EXPECT_EQ(std::max(last.wages, last.shirtNumber), 2147483647) << c.to;
+            continue;
+        }
+        EXPECT_EQ(rc, ResultCode::ZeroArgument) << c.to;
+        EXPECT_EQ(importer.ErrorText, QStringLiteral("Invalid Import Data (") +
+                                          QString::fromUtf8(c.message) + QLatin1Char(')'))
+            << c.to;
+    }
+}

@@ -1,5 +1,8 @@
 #include "import/ui/ImportDocumentView.h"
 
+#include "import/ImportMessages.h"
+#include "import/PageDisplay.h"
+
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QTextDocument>
@@ -21,6 +24,15 @@ QVariant ImportDocumentView::loadResource(int type, const QUrl&) {
         return blank;
     }
     return QByteArray();
+}
+
+void ImportDocumentView::ShowPage(const QString& source) {
+    m_showsSource = !PageDisplay::ShowAsHtml(source);
+    if (m_showsSource)
+        setPlainText(ImportMessages::ShownAsSource() + QStringLiteral("\n\n") +
+                     PageDisplay::SourceLines(source));
+    else
+        setHtml(source);
 }
 
 void ImportDocumentView::MarkText(const QString& text) {

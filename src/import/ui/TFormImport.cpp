@@ -4,6 +4,9 @@
 #include "storage/SettingsStore.h"
 #include "import/ImportMessages.h"
 #include "import/ImportPipeline.h"
+#include "import/PageDisplay.h"
+#include "import/PageImporter.h"
+#include "import/THyperParse.h"
 #include "import/ui/ImportDocumentView.h"
 #include "import/ui/TFormBrowserSelect.h"
 
@@ -21,8 +24,10 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <new>
 
 namespace {
 
@@ -122,6 +127,9 @@ void TFormImport::BuildControls() {
     m_pasteShortcut->setKeys(
         {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
     m_browserSelect = new TFormBrowserSelect(m_prompts, this);
+    m_pageTimer = new QTimer(this);
+    m_pageTimer->setSingleShot(true);
+    m_pageTimer->setInterval(0);
 }
 
 void TFormImport::ConnectControls() {
@@ -131,6 +139,7 @@ void TFormImport::ConnectControls() {
     connect(m_pasteShortcut, &QShortcut::activated, this, &TFormImport::Paste);
     connect(m_ok, &QPushButton::clicked, this, &TFormImport::bsSkinButtonOKClick);
     connect(m_cancel, &QPushButton::clicked, this, &TFormImport::bsSkinButtonCancelClick);
+    connect(m_pageTimer, &QTimer::timeout, this, &TFormImport::ShowPendingPage);
 }
 
 void TFormImport::showEvent(QShowEvent* event) {
@@ -156,6 +165,7 @@ void TFormImport::reject() {
 }
 
 void TFormImport::CloseWindow(int result) {
+    DropPendingPage();
     m_canClose = true;
     QDialog::done(result);
 }
@@ -167,6 +177,7 @@ void TFormImport::Reset() {
     ShowOptionsFor(ChosenKind());
     m_pages->setCurrentIndex(0);
     m_memo->clear();
+    DropPendingPage();
     m_browser->clear();
     m_browser->MarkText({});
     SetSourceAction(m_settings.text(SettingsKeys::PasteID) == QLatin1String("1")
@@ -229,23 +240,64 @@ void TFormImport::CopyFromIE() {
     LoadSource(rows.at(chosen).Text);
 }
 
+// The page is cleaned, recognised and put in the source memo at once; the document view shows
+// it on the next turn of the event loop, so that Cancel works while it is laid out.
 void TFormImport::LoadSource(const QString& text) {
+    if (text.size() > THyperParse::MaxSourceLength) {
+        m_prompts.error(ImportMessages::PageTooLarge());
+        return;
+    }
     m_ok->setEnabled(false);
     m_cancel->setEnabled(false);
     SetBusy(true);
-    const TImportKind detected = m_pipeline->LoadSource(text);
-    m_memo->setPlainText(m_pipeline->Source());
+    DropPendingPage();
     m_browser->MarkText({});
-    m_browser->setHtml(m_pipeline->Source());
+    m_browser->clear();
+    TImportKind detected = ikNone;
+    QString error;
+    try {
+        detected = m_pipeline->LoadSource(text);
+        error = m_pipeline->Importer(ikPavilion)->PageReadError();
+        if (error.isEmpty())
+            m_memo->setPlainText(PageDisplay::SourceLines(m_pipeline->Source()));
+    } catch (const std::bad_alloc&) {
+        error = ImportMessages::PageOutOfMemory();
+    }
+    if (error.isEmpty()) {
+        m_pendingPage = m_pipeline->Source();
+        m_pageTimer->start();
+    } else {
+        // Nothing of a page that could not be read stays on show or in the importers.
+        m_pipeline->ClearPage();
+        m_memo->clear();
+        detected = ikNone;
+    }
     ShowOptionsFor(detected);
     if (detected == ikMatch)
         m_matchTypes->setCurrentIndex(m_pipeline->ProposedMatchType());
     SetBusy(false);
     m_ok->setEnabled(true);
     m_cancel->setEnabled(true);
+    if (!error.isEmpty())
+        m_prompts.error(error);
+}
+
+void TFormImport::ShowPendingPage() {
+    m_browser->ShowPage(m_pendingPage);
+    m_pendingPage.clear();
+}
+
+void TFormImport::DropPendingPage() {
+    m_pageTimer->stop();
+    m_pendingPage.clear();
 }
 
 void TFormImport::bsSkinButtonOKClick() {
+    // A page still waiting for the document view is shown first: the import may mark its title.
+    if (m_pageTimer->isActive()) {
+        m_pageTimer->stop();
+        ShowPendingPage();
+    }
     m_pipeline->SetMatchType(m_matchTypes->currentIndex());
     m_pipeline->SetBotOpponent(m_botOpponent->isChecked());
     m_pipeline->SetNetsWeek(m_netsWeeks->currentIndex() >= 0 ? m_netsWeeks->currentData().toDate()

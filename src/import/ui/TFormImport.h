@@ -18,6 +18,7 @@ class QProgressBar;
 class QPushButton;
 class QShortcut;
 class QTabWidget;
+class QTimer;
 class QToolButton;
 class SettingsStore;
 class TFormBrowserSelect;
@@ -63,6 +64,8 @@ private:
     void Paste();
     void CopyFromIE();
     void LoadSource(const QString& text);
+    void ShowPendingPage();
+    void DropPendingPage();
     void bsSkinButtonOKClick();
     void bsSkinButtonCancelClick();
     void FocusOption(int option);
@@ -89,6 +92,8 @@ private:
     QPushButton* m_cancel = nullptr;
     QShortcut* m_pasteShortcut = nullptr;
     TFormBrowserSelect* m_browserSelect = nullptr;
+    QTimer* m_pageTimer = nullptr;
+    QString m_pendingPage; // the page the document view shows when m_pageTimer fires
 
     SourceAction m_sourceAction = SourceAction::Paste;
     bool m_cancelled = true;

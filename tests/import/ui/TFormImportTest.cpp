@@ -4,8 +4,10 @@
 #include "import/ImportContext.h"
 #include "import/ImportMessages.h"
 #include "import/ImportPipeline.h"
+#include "import/PageDisplay.h"
 #include "import/PageFile.h"
 #include "import/TGroundImport1.h"
+#include "import/THyperParse.h"
 #include "import/TMatchImport1.h"
 #include "import/ui/ImportDocumentView.h"
 #include "storage/ResultCode.h"
@@ -26,6 +28,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,7 +121,10 @@ TEST_F(TFormImportTest, APageOfAnotherKindIsMarkedAndQuestioned) {
     EXPECT_FALSE(memoText().contains(QLatin1String("<script")));
     EXPECT_TRUE(memoText().contains(QLatin1String("squaddetails")));
     auto* view = find<ImportDocumentView>("WebBrowser1");
-    EXPECT_TRUE(view->toPlainText().contains(QStringLiteral("Ravelin \u00bb Squad Details")));
+    EXPECT_TRUE(QTest::qWaitFor([view] {
+        return view->toPlainText().contains(QStringLiteral("Ravelin \u00bb Squad Details"));
+    }));
+    EXPECT_FALSE(view->ShowsSource());
 
     prompts.queue(false); // No: the import stops
     clickOk();
@@ -319,4 +325,81 @@ TEST(ImportDocumentView, LoadsNothingThePageNames) {
     EXPECT_FALSE(view.openLinks());
     EXPECT_FALSE(view.openExternalLinks());
     EXPECT_EQ(view.contextMenuPolicy(), Qt::PreventContextMenu);
+}
+
+namespace {
+
+QString nestedDivs(int depth) {
+    return QStringLiteral("<div>").repeated(depth) + QStringLiteral("x") +
+           QStringLiteral("</div>").repeated(depth);
+}
+
+} // namespace
+
+// A page that would take the document view minutes to lay out (100,000 nested divs, 1.1 MB on
+// one line) is shown as its source, and the window answers at once: Cancel is usable while the
+// page is put on show and closes the window.
+TEST_F(TFormImportTest, ADeeplyNestedPageIsShownAsSourceAndTheWindowStaysUsable) {
+    open(ikSquad);
+    auto* view = find<ImportDocumentView>("WebBrowser1");
+    auto* cancel = find<QPushButton>("bsSkinButtonCancel");
+    pasteByKeys(nestedDivs(100000));
+    EXPECT_TRUE(cancel->isEnabled());
+    EXPECT_TRUE(find<QPushButton>("bsSkinButtonOK")->isEnabled());
+    // The memo shows the one long line in pieces.
+    const QStringList lines = memoText().split(QLatin1Char('\n'));
+    EXPECT_GT(lines.size(), 200);
+    EXPECT_LE(
+        std::max_element(lines.begin(), lines.end(),
+                         [](const QString& a, const QString& b) { return a.size() < b.size(); })
+            ->size(),
+        PageDisplay::MaxLineLength);
+    EXPECT_TRUE(QTest::qWaitFor([view] { return view->ShowsSource(); }));
+    EXPECT_TRUE(view->toPlainText().startsWith(ImportMessages::ShownAsSource()));
+    EXPECT_TRUE(view->toPlainText().contains(QLatin1String("<div><div><div>")));
+    view->grab(); // laid out and painted without delay
+
+    prompts.queue(true);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts, QStringList{ImportMessages::ConfirmCancel()});
+    EXPECT_FALSE(window.isVisible());
+}
+
+// Pages within the limits are laid out as pages; the others as source, each page in turn.
+TEST_F(TFormImportTest, TheDocumentViewShowsAPageOrItsSource) {
+    const struct {
+        const char* what;
+        QString page;
+        bool source;
+    } cases[] = {
+        {"a squad page", readPage("squad/week-1.html"), false},
+        {"a page nested 2,000 deep", nestedDivs(2000), true},
+        {"a word of 20,000 letters", QStringLiteral("<p>") + QString(20000, QLatin1Char('w')),
+         true},
+        {"a pavilion page", readPage("pavilion/own-pavilion.html"), false},
+    };
+    open(ikSquad);
+    auto* view = find<ImportDocumentView>("WebBrowser1");
+    for (const auto& c : cases) {
+        view->clear();
+        pasteByKeys(c.page);
+        EXPECT_TRUE(QTest::qWaitFor([view] { return !view->toPlainText().isEmpty(); })) << c.what;
+        EXPECT_EQ(view->ShowsSource(), c.source) << c.what;
+        EXPECT_EQ(view->toPlainText().startsWith(ImportMessages::ShownAsSource()), c.source)
+            << c.what;
+    }
+}
+
+// Pasted text above the tokenizer's limit is refused before it is read; the page on show
+// stays.
+TEST_F(TFormImportTest, PastedTextAboveTheSizeLimitIsRefused) {
+    open(ikSquad);
+    pasteByKeys(readPage("squad/week-1.html"));
+    const QString shown = memoText();
+    prompts.clear();
+    pasteByKeys(QString(THyperParse::MaxSourceLength + 1, QLatin1Char(' ')));
+    EXPECT_EQ(prompts.texts, QStringList{ImportMessages::PageTooLarge()});
+    EXPECT_EQ(memoText(), shown);
+    EXPECT_TRUE(find<QPushButton>("bsSkinButtonCancel")->isEnabled());
+    EXPECT_EQ(window.Pipeline().DetectedKind(), ikSquad);
 }

@@ -92,10 +92,8 @@ TEST_F(MainWindowShellTest, SizeAndPlacementAreThoseOfTheFrame) {
     window->resize(760, 700);
     const QSize closingFrame = window->frameGeometry().size();
     window->close();
-    EXPECT_EQ(window->settings().text(QStringLiteral("App_Width")),
-              QString::number(closingFrame.width()));
-    EXPECT_EQ(window->settings().text(QStringLiteral("App_Height")),
-              QString::number(closingFrame.height()));
+    EXPECT_EQ(window->settings().integer(SettingsKeys::App_Width), closingFrame.width());
+    EXPECT_EQ(window->settings().integer(SettingsKeys::App_Height), closingFrame.height());
     EXPECT_NE(closingFrame.width(), 760);
 }
 
