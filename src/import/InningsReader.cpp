@@ -168,9 +168,14 @@ bool InningsReader::ReadDismissal(TBat& bat) {
     bat.howOut = Vocabulary::DismissalDidNotBat;
     for (m_walker.Next(); !m_walker.AtEnd(); m_walker.Next()) {
         const THtmlInfo& token = m_walker.Token();
-        if (tagIs(token, "/td") || tagIs(token, "td") || tagIs(token, "tr") ||
-            tagIs(token, "/tr"))
+        if (tagIs(token, "/td") || tagIs(token, "/tr"))
             return true;
+        // A page serialised without end tags closes the cell with the next one: that cell is
+        // the next to be read.
+        if (tagIs(token, "td") || tagIs(token, "tr")) {
+            m_walker.SetIndex(m_walker.Index() - 1);
+            return true;
+        }
         if (isPlayerLink(token)) {
             const int id = IdAfter(token.ParamValue(QLatin1String("href")),
                                    QLatin1String("playerID="));

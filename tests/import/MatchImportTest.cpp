@@ -103,6 +103,16 @@ TEST_F(MatchImportTest, AOneDayScorecardFillsEveryMatchTable) {
 }
 // clang-format on
 
+// A page as a browser serialises it (upper-case tags, unquoted values, no end tags of cells
+// and rows) stores exactly the rows of the page it was made from.
+TEST_F(MatchImportTest, ABrowserSerialisedScorecardStoresTheSameRows) {
+    ASSERT_TRUE(importMatch("match/one-day-friday.html", M::OneDay).imported);
+    const QStringList fromSource = DatabaseDump::Dump(data.connection());
+    ASSERT_TRUE(importMatch("match/ie-serialised.html", M::OneDay).imported)
+        << prompts.texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(DatabaseDump::Dump(data.connection()), fromSource);
+}
+
 TEST_F(MatchImportTest, AFirstClassScorecardStoresFourInnings) {
     ASSERT_TRUE(importMatch("match/first-class-tuesday.html", M::FirstClass).imported)
         << prompts.texts.join(QLatin1Char('|')).toStdString();
