@@ -6,7 +6,6 @@
 #include "import/BrowserPages.h"
 #include "import/ImportContext.h"
 #include "import/ImportMessages.h"
-#include "import/ImportQueries.h"
 #include "import/PageCleaner.h"
 #include "import/TClubInfoImport1.h"
 #include "import/TFixturesImport1.h"
@@ -211,7 +210,6 @@ bool ImportPipeline::ConfirmKind() {
 }
 
 bool ImportPipeline::PrepareOptions(ImportOutcome& outcome) {
-    ImportQueries queries(m_db.connection());
     switch (m_detected) {
     case ikMatch:
         if (m_matchType <= TMatchImport1::Unknown ||
@@ -240,7 +238,7 @@ bool ImportPipeline::PrepareOptions(ImportOutcome& outcome) {
     }
     case ikMatchSummary: {
         int type = 0;
-        if (queries.GetMatchType(SummaryImporter().MatchID, type) != ResultCode::Ok) {
+        if (m_db.GetMatchType(SummaryImporter().MatchID, type) != ResultCode::Ok) {
             m_prompts.error(ImportMessages::SummaryMatchMissing());
             return false;
         }

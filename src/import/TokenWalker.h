@@ -12,17 +12,20 @@
 // other sort the remembered value stays and is tested again.
 class TokenWalker {
 public:
-    explicit TokenWalker(const THyperParse& tokens, int index = 0)
-        : m_tokens(tokens), m_index(index) {}
+    // A walker over the tokens before end (all tokens when end is negative): a part of a page,
+    // such as one innings of a scorecard, is walked as if it were a list of its own.
+    explicit TokenWalker(const THyperParse& tokens, int index = 0, int end = -1)
+        : m_tokens(tokens), m_index(index), m_end(end < 0 ? tokens.Count() : end) {}
 
     int Index() const { return m_index; }
     void SetIndex(int index) { m_index = index; }
     void Next() { ++m_index; }
-    bool AtEnd() const { return m_index >= m_tokens.Count() - 1; }
+    int End() const { return m_end; }
+    bool AtEnd() const { return m_index >= m_end - 1; }
     const THtmlInfo& Token() const { return m_tokens.Items(m_index); }
     // Text of the token after the current one, whatever that token is.
     QStringView TextAfter() const {
-        return m_index + 1 < m_tokens.Count() ? m_tokens.Items(m_index + 1).Text() : QStringView();
+        return m_index + 1 < m_end ? m_tokens.Items(m_index + 1).Text() : QStringView();
     }
     // The remembered text, for a search that tests a text read earlier first.
     void RememberText(QStringView text) { m_text = text; }
@@ -62,6 +65,7 @@ public:
 private:
     const THyperParse& m_tokens;
     int m_index;
+    int m_end;
     QStringView m_name;
     QStringView m_text;
 };

@@ -7,7 +7,7 @@
 #include "storage/ResultCode.h"
 
 // The operations of each area live in TLRDBPlayers.cpp, TLRDBTraining.cpp, TLRDBClub.cpp,
-// TLRDBTeams.cpp and TLRDBTeamData.cpp.
+// TLRDBTeams.cpp, TLRDBTeamData.cpp and TLRDBMatches.cpp.
 
 namespace {
 // Shared by every TLRDB that was given no clock of its own; it holds no state.

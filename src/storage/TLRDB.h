@@ -191,6 +191,98 @@ struct ServiceMessage {
     int type = 0;
 };
 
+// One match (LRMatches). The three names are not columns: GetMatch reads them from the team
+// and ground rows, and SaveMatch stores them there.
+struct MatchRecord {
+    int id = 0;
+    int type = 0;
+    QDateTime date;
+    int season = 0;
+    int home = 0;
+    int away = 0;
+    int ground = 0;
+    std::array<QString, 3> pitch;   // pitch kind of days 1 to 3; empty when unknown
+    std::array<int, 3> weather{};   // weather code of days 1 to 3
+    int toss = 0;                   // the team that won the toss
+    int tossDecision = 0;
+    int standing = 0;
+    int uncovered = 0;
+    int covered = 0;
+    int members = 0;
+    int orders = 0;                 // the user's team orders
+    int winner = 0;                 // 0 when no side won
+    QString result;
+    int homeCaptain = 0;
+    int homeKeeper = 0;
+    int awayCaptain = 0;
+    int awayKeeper = 0;
+    bool botTeam = false;
+    QString homeName;
+    QString awayName;
+    QString groundName;
+};
+
+// One innings of a match (LRMatchInnings); the team name is read with it, not stored in it.
+struct InningsRecord {
+    int match = 0;
+    int innings = 0;
+    int team = 0;
+    QString teamName;
+    int runs = 0;
+    int wickets = 0;
+    int overs = 0; // whole overs x 10 plus the balls of an unfinished over
+    int byes = 0;
+    int legByes = 0;
+    int wides = 0;
+    int noBalls = 0;
+    QStringList fow;    // the score at each fall of wicket
+    QStringList fowBat; // the batting position of the batsman out at each wicket
+};
+
+// One batting line (LRMatchBat), identified by match, innings and position. The names are
+// those of the players named on the line.
+struct BattingLine {
+    int match = 0;
+    int innings = 0;
+    int position = 0; // ABT_BatNo, 1 to 11
+    int player = 0;
+    int order = 0;
+    int howOut = 0;
+    int bowler = 0;
+    int runs = 0;
+    int balls = 0;
+    int fours = 0;
+    int sixes = 0;
+    int fielder = 0;
+    QString playerName;
+    QString bowlerName;
+    QString fielderName;
+};
+
+// One bowling line (LRMatchBowl), identified by match, innings and position.
+struct BowlingLine {
+    int match = 0;
+    int innings = 0;
+    int position = 0; // ABO_BowlNo
+    int player = 0;
+    int orders = 0;
+    int overs = 0; // as InningsRecord::overs
+    int maidens = 0;
+    int runs = 0;
+    int wickets = 0;
+    int noBalls = 0;
+    int wides = 0;
+    QString playerName;
+};
+
+// The match reporter's verdicts: top, middle and lower order, seam, spin and fielding of each
+// side (skill levels), and the man of the match.
+struct MatchReporter {
+    std::array<int, 6> home{};
+    std::array<int, 6> away{};
+    int manOfTheMatch = 0;
+};
+
 // The data access object of the user-interface thread: one named operation per question the
 // program asks of the database and one per kind of row it writes. Every operation first makes
 // sure the connection is open and returns one of the codes of ResultCode: a get gives 7 and the
@@ -389,6 +481,71 @@ public:
     // An existing plan is updated unless overwrite is off and its five days are the same.
     int SavePitch(const QString& from, const QString& to, bool overwrite, const PitchPlan& plan);
 
+    // =====================================================================================
+    // ---- Match operations ----
+    // A match is identified by LRM_MatchID, an innings by match and innings number, a batting
+    // line by match, innings and batting position, a bowling line by match, innings and
+    // bowling position, the reporter row by match. Fall-of-wicket lists are stored as their
+    // comma-separated text.
+
+    // ---- Reading ----
+
+    // Every column, and the names of teams and ground whose identifiers are above 0. No row:
+    // an empty record (its id the one asked for) and 7.
+    int GetMatch(int match, MatchRecord& record);
+    // The newest match of a type, optionally only the user's home matches (the user's team
+    // from the setting "TeamNumber"); days 2 and 3 are left empty. No match: 7.
+    int GetLatestMatch(int type, bool ownHomeOnly, MatchRecord& record);
+    int GetLatestMatch(int type, bool ownHomeOnly, MatchRecord& record, int userTeam);
+    // No row: type 0 and 7.
+    int GetMatchType(int match, int& type);
+    int GetMatchInnings(int match, int innings, InningsRecord& record);
+    // The batsman at a position and his short name.
+    int GetBatsmanAt(int match, int innings, int position, int& player, QString& name);
+    // Every column, with the short names of batsman, bowler and fielder above 0.
+    int GetBattingLine(int match, int innings, int position, BattingLine& line);
+    int GetBowlingLine(int match, int innings, int position, BowlingLine& line);
+    int GetMatchReporter(int match, MatchReporter& reporter);
+
+    // ---- Writing ----
+
+    int InsertMatch(const MatchRecord& record);
+    int InsertMatchInnings(const InningsRecord& record);
+    int InsertBattingLine(const BattingLine& line);
+    int InsertBowlingLine(const BowlingLine& line);
+    int InsertMatchReporter(int match, const MatchReporter& reporter);
+    int UpdateMatchType(int match, int type);
+    int UpdateMatchBotTeam(int match, bool bot);
+    // The pitch and weather of day 1.
+    int UpdateMatchPitch(int match, const QString& pitch, int weather);
+    // The pitch and weather of all three days.
+    int UpdateMatchPitches(int match, const std::array<QString, 3>& pitches,
+                           const std::array<int, 3>& weathers);
+    int UpdateMatchInnings(const InningsRecord& record);
+    int UpdateBattingLine(const BattingLine& line);
+    int UpdateBowlingLine(const BowlingLine& line);
+    int UpdateManOfTheMatch(int match, int player);
+    int UpdateMatchReporter(int match, const MatchReporter& reporter);
+    // The match with its reporter row, innings, bowling and batting lines. Match 0 does
+    // nothing; failures are ignored and the result is 0.
+    int DeleteMatch(int match);
+
+    // ---- Saving ----
+
+    // Makes sure both teams and the ground are stored under the record's names (a new home
+    // team gets the match's ground), then stores the match: a match already stored is deleted
+    // with everything that hangs on it and inserted afresh. Identifiers 0 name no team or
+    // ground and store none.
+    int SaveMatch(const MatchRecord& record);
+    int SaveMatchInnings(const InningsRecord& record);
+    // Makes sure the batsman, and the bowler and fielder above 0, are stored (a player met
+    // only here gets his name and 0 elsewhere); then inserts or updates the line.
+    int SaveBattingLine(const BattingLine& line);
+    int SaveBowlingLine(const BowlingLine& line);
+    int SaveMatchReporter(int match, const MatchReporter& reporter);
+    // A match without a reporter row gets one with every rating 0.
+    int SaveManOfTheMatch(int match, int player);
+
 protected:
     // Every operation first makes sure the connection is open.
     bool ensureOpen();
@@ -411,6 +568,20 @@ private:
     // newest row, given its values and the integer form of its date.
     int saveTeamData(int team, const QDateTime& date, const std::function<void(TeamData&)>& group,
                      const std::function<int(const TeamData& newest, qint64 dateKey)>& update);
+
+    // The columns of a match row into record (names excepted).
+    static void readMatchRow(const DbStatement& row, MatchRecord& record, bool allDays);
+    // The names of the match's teams and ground whose identifiers are above 0.
+    void readMatchNames(MatchRecord& record);
+    // Whether a query with the given integer keys finds a row.
+    bool exists(const QString& sql, std::initializer_list<qint64> keys);
+    // Stores a player met on a scorecard when he is not stored yet; player 0 is nobody.
+    int ensurePlayer(int player, const QString& name);
+    // Stores a team under its name: inserted with the ground when new, renamed otherwise.
+    int saveMatchTeam(int team, const QString& name, int ground);
+    int saveMatchGround(int ground, const QString& name);
+    // DeleteMatch's statements; the code of the first that fails (72), else 0.
+    int deleteMatchRows(int match);
 
     DbConnection& m_connection;
     Prompts& m_prompts;

@@ -271,12 +271,11 @@ TEST_F(ImportPipelineTest, TheKindQuestionMarksTheTitleAndCanBeSwitchedOff) {
 }
 
 TEST_F(ImportPipelineTest, EveryKindIsRecognisedButNoneIsStoredYet) {
-    // Pavilion and squad pages are stored (their own tests show how).
+    // Pavilion, squad and match pages are stored (their own tests show how).
     const std::pair<const char*, TImportKind> pages[] = {
         {"ground/ground.html", ikGround},
         {"club/club-information.html", ikClubInfo},
         {"player/own-player.html", ikPlayer},
-        {"match/one-day-friday.html", ikMatch},
     };
     for (const auto& [page, kind] : pages) {
         prompts.clear();

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QComboBox>
 #include <QImage>
 #include <QMenu>
@@ -402,4 +403,68 @@ TEST_F(TFormImportTest, PastedTextAboveTheSizeLimitIsRefused) {
     EXPECT_EQ(memoText(), shown);
     EXPECT_TRUE(find<QPushButton>("bsSkinButtonCancel")->isEnabled());
     EXPECT_EQ(window.Pipeline().DetectedKind(), ikSquad);
+}
+
+namespace {
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+} // namespace
+
+// A scorecard through the window: the type the list shows and "Bot Opponent" are what is
+// stored; a type the page refuses leaves the database file byte for byte as it was.
+TEST_F(TFormImportTest, AScorecardIsStoredWithTheChosenTypeAndBotOpponent) {
+    open(ikMatch);
+    auto* types = find<QComboBox>("bsSkinComboBoxMatchTypes");
+    auto* bot = find<QCheckBox>("bsSkinCheckRadioBoxBotOpponent");
+    pasteByKeys(readPage("match/one-day-friday.html"));
+    ASSERT_EQ(types->currentIndex(), int(TMatchImport1::OneDay));
+
+    types->setCurrentIndex(int(TMatchImport1::FirstClass));
+    bot->setChecked(true);
+    const QByteArray before = fileBytes(data.path());
+    clickOk();
+    EXPECT_EQ(prompts.texts, QStringList{ImportMessages::ImportProblem() +
+                                         QStringLiteral("Unknown Match Type")});
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(fileBytes(data.path()) == before);
+    EXPECT_FALSE(window.ImportedKinds()[ikMatch]);
+
+    types->setCurrentIndex(int(TMatchImport1::OneDay));
+    prompts.clear();
+    prompts.queue(false); // Import Again? No
+    clickOk();
+    EXPECT_EQ(prompts.texts, QStringList{ImportMessages::ImportAgain()});
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(window.ImportedKinds()[ikMatch]);
+    EXPECT_EQ(data.number(QStringLiteral("select LRM_MatchType * 10 + LRM_BotTeam from "
+                                         "LRMatches where LRM_MatchID = 987654")),
+              31);
+    EXPECT_EQ(data.number(QStringLiteral("select count(*) from LRMatchBat")), 22);
+}
+
+TEST_F(TFormImportTest, AFourInningsScorecardOnATuesdayIsFirstClass) {
+    open(ikMatch);
+    pasteByKeys(readPage("match/first-class-tuesday.html"));
+    auto* types = find<QComboBox>("bsSkinComboBoxMatchTypes");
+    EXPECT_EQ(types->currentIndex(), int(TMatchImport1::FirstClass));
+    EXPECT_FALSE(find<QCheckBox>("bsSkinCheckRadioBoxBotOpponent")->isChecked());
+    prompts.queue(true); // Import Again? Yes: the window resets for the next page
+    clickOk();
+    EXPECT_EQ(prompts.texts, QStringList{ImportMessages::ImportAgain()});
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(types->currentIndex(), -1);
+    EXPECT_EQ(data.number(QStringLiteral("select LRM_MatchType * 10 + LRM_BotTeam from "
+                                         "LRMatches where LRM_MatchID = 987800")),
+              40);
+    EXPECT_EQ(data.number(QStringLiteral("select count(*) from LRMatchInnings")), 4);
+
+    // A page to which no type fits proposes none; OK asks for one.
+    pasteByKeys(readPage("match/twenty20-won-by.html"));
+    EXPECT_EQ(types->currentIndex(), 0);
+    prompts.clear();
+    clickOk();
+    EXPECT_EQ(prompts.texts, QStringList{ImportMessages::SelectMatchType()});
 }
