@@ -109,6 +109,7 @@ int DatabaseSchema::CreateDatabase(const Progress& progress) {
             m_inTransaction = true;
         }
         if (step == FirstSeedStep) {
+            createIndexes();
             endTransaction();
             // Asked with no transaction open: the question may wait as long as the user likes
             // without holding the database from other writers.
@@ -129,6 +130,25 @@ int DatabaseSchema::CreateDatabase(const Progress& progress) {
     m_inTransaction = false;
     showHeldReports();
     return ResultCode::Ok;
+}
+
+// The tables have no keys, and every save first looks its row up by the game's identifiers:
+// without these indexes each lookup reads the whole table, which grows with every week and
+// match imported. They are not unique, as older files may hold repeated rows, and they change
+// no table, so other readers of the file are unaffected. A failure leaves the lookups slow but
+// right, so it is not an error.
+void DatabaseSchema::createIndexes() {
+    static const char* const indexes[] = {
+        "CREATE INDEX IF NOT EXISTS LRIdx_Players ON LRPlayers (PLY_ID)",
+        "CREATE INDEX IF NOT EXISTS LRIdx_PlayerTraining ON LRPlayerTraining (PTN_PlayerID, PTN_Date1)",
+        "CREATE INDEX IF NOT EXISTS LRIdx_Matches ON LRMatches (LRM_MatchID)",
+        "CREATE INDEX IF NOT EXISTS LRIdx_MatchInnings ON LRMatchInnings (AMI_MatchID, AMI_Innings)",
+        "CREATE INDEX IF NOT EXISTS LRIdx_MatchBat ON LRMatchBat (ABT_MatchID, ABT_Innings, ABT_BatNo)",
+        "CREATE INDEX IF NOT EXISTS LRIdx_MatchBowl ON LRMatchBowl (ABO_MatchID, ABO_Innings, ABO_BowlNo)",
+        "CREATE INDEX IF NOT EXISTS LRIdx_MatchReporter ON LRMatchReporter (AMR_MatchID)",
+    };
+    for (const char* sql : indexes)
+        m_db.connection().tryExec(QString::fromLatin1(sql));
 }
 
 bool DatabaseSchema::isOtherProgramsDatabase() {

@@ -78,6 +78,7 @@ private:
     int openConnection(int step);
     int seedCountry(int index);
     int seedPitchPlans();
+    void createIndexes();
     int seedRegion();
     void askTrainingQuestion();
     void storeTrainingQuestionAsked();

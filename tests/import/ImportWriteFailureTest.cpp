@@ -4,6 +4,9 @@
 #include "storage/DbConnection.h"
 #include "support/QStringPrinter.h"
 
+#include <chrono>
+#include <thread>
+
 // A write that fails says what failed and why, and leaves the database as it was: a squad page
 // is the import with the most rows to write.
 namespace {
@@ -32,7 +35,64 @@ protected:
     }
 };
 
+// Another program's connection that holds the exclusive lock: nobody else may even read.
+class OtherProgram {
+public:
+    explicit OtherProgram(const QString& path) : m_connection(path) {
+        EXPECT_TRUE(m_connection.open());
+        m_connection.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    }
+    ~OtherProgram() {
+        if (m_thread.joinable())
+            m_thread.join();
+        m_connection.tryExec(QStringLiteral("ROLLBACK"));
+    }
+    void releaseAfter(std::chrono::milliseconds delay) {
+        m_thread = std::thread([this, delay] {
+            std::this_thread::sleep_for(delay);
+            m_connection.exec(QStringLiteral("COMMIT"));
+        });
+    }
+    void release() { m_connection.exec(QStringLiteral("COMMIT")); }
+
+private:
+    DbConnection m_connection;
+    std::thread m_thread;
+};
+
 } // namespace
+
+// A lock held for a moment while the import starts: the import waits for it and files the
+// squad under the stored team and season.
+TEST_F(ImportWriteFailureTest, AShortLockIsWaitedFor) {
+    {
+        OtherProgram other(data.path());
+        other.releaseAfter(std::chrono::milliseconds(300));
+        const ImportOutcome outcome = importPage("squad/week-1.html", Wednesday);
+        ASSERT_TRUE(outcome.imported) << prompts.texts.join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_TRUE(prompts.texts.isEmpty());
+    EXPECT_EQ(data.number(QStringLiteral("select count(*) from LRPlayers where PLY_TeamID = 0")), 0);
+    EXPECT_GT(data.number(QStringLiteral("select count(*) from LRPlayers where PLY_TeamID = 4711")), 0);
+    EXPECT_EQ(data.number(QStringLiteral("select count(*) from LRPlayerTraining where PTN_Season <> 3")), 0);
+    EXPECT_GT(data.number(QStringLiteral("select count(*) from LRPlayerTraining")), 0);
+}
+
+// A lock held past the timeout: the import is refused with the reason, and nothing is stored.
+TEST_F(ImportWriteFailureTest, ALongLockIsRefusedAsInUse) {
+    const QStringList before = DatabaseDump::Dump(data.connection());
+    data.connection().setBusyTimeout(100);
+    {
+        OtherProgram other(data.path());
+        EXPECT_FALSE(importPage("squad/week-1.html", Wednesday).imported);
+        other.release();
+    }
+    ASSERT_EQ(prompts.texts.size(), 1);
+    EXPECT_TRUE(prompts.texts.first().startsWith(ImportMessages::ImportProblem()));
+    EXPECT_TRUE(prompts.texts.first().contains(QLatin1String("in use by another program")))
+        << prompts.texts.first().toStdString();
+    EXPECT_EQ(DatabaseDump::Dump(data.connection()), before);
+}
 
 TEST_F(ImportWriteFailureTest, AReadOnlyDatabaseSaysSo) {
     data.connection().exec(QStringLiteral("PRAGMA query_only = 1"));

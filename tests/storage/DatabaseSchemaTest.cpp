@@ -152,8 +152,10 @@ TEST_F(DatabaseSchemaTest, FreshFileHasEveryTableWithItsColumnsInOrder) {
     EXPECT_EQ(tableNames().size(), 24);
     for (const ExpectedTable& table : expectedTables())
         EXPECT_EQ(columns(QString::fromUtf8(table.name)), table.columns) << table.name;
-    // No keys, constraints or indexes of any kind.
-    EXPECT_EQ(integer("select count(*) from sqlite_master where type <> 'table'"), 0);
+    // No keys or constraints; the only indexes are the program's own lookup indexes.
+    EXPECT_EQ(integer("select count(*) from sqlite_master where type <> 'table' and not (type = "
+                      "'index' and name like 'LRIdx\\_%' escape '\\')"),
+              0);
 }
 
 TEST_F(DatabaseSchemaTest, SecondRunChangesNothing) {
@@ -491,4 +493,19 @@ TEST_F(DatabaseSchemaTest, UpgradeErrorIsShownWithNoTransactionOpen) {
     EXPECT_TRUE(errors.first().contains(QStringLiteral("view"))) << errors.first().toStdString();
     EXPECT_TRUE(wrote);
     EXPECT_EQ(tableNames().size(), 24 - 1 + 1); // no players table, the other program's notes
+}
+
+// The lookups of the saves by the game's identifiers have indexes, on a new file and on one
+// that had none; the tables themselves are as before.
+TEST_F(DatabaseSchemaTest, LookupIndexesAreMadeOnNewAndExistingFiles) {
+    ASSERT_EQ(create(), ResultCode::Ok);
+    const char* const names =
+        "select count(*) from sqlite_master where type = 'index' and name like 'LRIdx\\_%' escape '\\'";
+    EXPECT_EQ(integer(names), 7);
+    exec("DROP INDEX LRIdx_MatchBat");
+    exec("DROP INDEX LRIdx_Players");
+    ASSERT_EQ(create(), ResultCode::Ok);
+    EXPECT_EQ(integer(names), 7);
+    // The index serves the batting line lookup of the match saves.
+    EXPECT_EQ(integer("select count(*) from pragma_index_info('LRIdx_MatchBat')"), 3);
 }

@@ -1,6 +1,7 @@
 #include "import/ui/TFormImport.h"
 
 #include "core/Prompts.h"
+#include "storage/DbError.h"
 #include "storage/SettingsStore.h"
 #include "import/ImportMessages.h"
 #include "import/ImportPipeline.h"
@@ -180,9 +181,14 @@ void TFormImport::Reset() {
     DropPendingPage();
     m_browser->clear();
     m_browser->MarkText({});
-    SetSourceAction(m_settings.text(SettingsKeys::PasteID) == QLatin1String("1")
-                        ? SourceAction::CopyFromIE
-                        : SourceAction::Paste);
+    bool copyFromBrowser = false;
+    try {
+        copyFromBrowser = m_settings.text(SettingsKeys::PasteID) == QLatin1String("1");
+    } catch (const DbError&) {
+        // Only the button's first action depends on it; a database that cannot be read is
+        // reported by the import itself.
+    }
+    SetSourceAction(copyFromBrowser ? SourceAction::CopyFromIE : SourceAction::Paste);
     m_pasteButton->hide();
     m_menuButton->show();
     m_pipeline->ClearPage();

@@ -453,10 +453,22 @@ void TFormMain::PrepareMainWindow(TFormSplashScreen* splash) {
 
 void TFormMain::loadCurrentTeam() {
     setWindowTitle(QStringLiteral("Longroom - No Team Data"));
-    m_seasonNumber = m_settings.integer(SettingsKeys::SeasonNumber);
+    int season = 0;
+    int team = 0;
+    try {
+        season = m_settings.integer(SettingsKeys::SeasonNumber);
+        team = m_settings.integer(SettingsKeys::TeamNumber);
+    } catch (const DbError& e) {
+        // A settings table that cannot be read (locked past the timeout, damaged) is not a
+        // missing season: say why, and keep showing the team as it was.
+        m_prompts.error(QStringLiteral("The team's settings could not be read: ") + e.message());
+        updateCaption();
+        return;
+    }
+    m_seasonNumber = season;
     if (m_seasonNumber == 0)
         warnMissingSeason();
-    m_teamNumber = m_settings.integer(SettingsKeys::TeamNumber);
+    m_teamNumber = team;
     m_values.TeamNumber = m_teamNumber;
     m_db.DiagnosticMode = isDiagnosticTeam(m_teamNumber);
     action(QStringLiteral("ActionTest1"))->setVisible(m_db.DiagnosticMode);
@@ -666,7 +678,11 @@ void TFormMain::openSettings() {
         return;
     }
     if (dialog->themeTried()) {
-        m_values.CustomSkin = m_settings.text(SettingsKeys::CustomSkin);
-        ApplySkin(m_settings.integer(SettingsKeys::SkinID));
+        // Back to the stored theme; when it cannot be read the tried one stays on show.
+        try {
+            m_values.CustomSkin = m_settings.text(SettingsKeys::CustomSkin);
+            ApplySkin(m_settings.integer(SettingsKeys::SkinID));
+        } catch (const DbError&) {
+        }
     }
 }

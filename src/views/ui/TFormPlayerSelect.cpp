@@ -109,8 +109,12 @@ void TFormPlayerSelect::sortBy(int column) {
         m_sortColumn = column;
         m_ascending = true;
     }
-    const bool surnameFirst =
-        m_settings.integer(SettingsKeys::Sort_Player) == 1;
+    bool surnameFirst = false;
+    try {
+        surnameFirst = m_settings.integer(SettingsKeys::Sort_Player) == 1;
+    } catch (const DbError&) {
+        // The list is still sorted, by first name, when the setting cannot be read.
+    }
     BiddingPlayerList::sort(m_players, BiddingPlayerList::Column(column), m_ascending,
                             surnameFirst);
     fillList();

@@ -1,5 +1,6 @@
 #include "core/AppPaths.h"
 #include "core/FixedClock.h"
+#include "import/ImportMessages.h"
 #include "shell/ui/ApplicationStartup.h"
 #include "shell/ui/TFormMain.h"
 #include "shell/ui/TFormSettings.h"
@@ -115,4 +116,25 @@ TEST_F(MainWindowShellTest, PlayerTabsAreRefreshedWhereStartUpShowsThePlayersPag
     EXPECT_FALSE(window->playersPage()->selectionTimer()->isActive());
     window->show();
     EXPECT_EQ(refreshed.count(), 2) << "only the first showing";
+}
+
+// Settings that cannot be read after an import are reported as such, not as a missing season,
+// and the window keeps its team.
+TEST_F(MainWindowShellTest, UnreadableSettingsAfterAnImportAreNotAMissingSeason) {
+    storeSettings({{QStringLiteral("SeasonNumber"), QStringLiteral("41")}});
+    auto window = start();
+    ASSERT_TRUE(window);
+    const QString caption = window->windowTitle();
+    window->connection().exec(QStringLiteral("alter table LRRegistry rename to LRRegistryAway"));
+    prompts.clear();
+    std::array<bool, ImportKinds::Count> imported{};
+    imported[ikPavilion] = true;
+    window->RefreshAfterImport(imported);
+    ASSERT_FALSE(prompts.texts.isEmpty());
+    EXPECT_TRUE(prompts.texts.first().startsWith(QStringLiteral("The team's settings could not be read: ")))
+        << prompts.texts.first().toStdString();
+    EXPECT_FALSE(prompts.texts.contains(ImportMessages::NoSeasonNumber()));
+    EXPECT_EQ(window->seasonNumber(), 41);
+    EXPECT_EQ(window->windowTitle(), caption);
+    window->connection().exec(QStringLiteral("alter table LRRegistryAway rename to LRRegistry"));
 }
