@@ -14,8 +14,8 @@ BenchDatabase::BenchDatabase() {
     m_connection.setPath(QDir(m_dir.path()).filePath(QStringLiteral("DB/Longroom.db3")));
     m_connection.open();
     DatabaseSchema(lr, settings, m_prompts).CreateDatabase();
-    settings.SetSetting(QStringLiteral("SeasonNumber"), QString::number(CurrentSeason));
-    settings.SetSetting(QStringLiteral("TeamNumber"), QString::number(Team));
+    settings.setInteger(SettingsKeys::SeasonNumber, CurrentSeason);
+    settings.setInteger(SettingsKeys::TeamNumber, Team);
 }
 
 BenchDatabase& BenchDatabase::squad() {
