@@ -468,3 +468,24 @@ TEST_F(TFormImportTest, AFourInningsScorecardOnATuesdayIsFirstClass) {
     clickOk();
     EXPECT_EQ(prompts.texts, QStringList{ImportMessages::SelectMatchType()});
 }
+
+// OK on a database that cannot be written says why, keeps the window open on the page, and
+// stores nothing.
+TEST_F(TFormImportTest, OkOnAReadOnlyDatabaseSaysWhy) {
+    data.addPlayer(123456, 4711);
+    data.connection().exec(QStringLiteral("PRAGMA query_only = 1"));
+    open(ikSquad);
+    pasteByKeys(readPage("squad/week-1.html"));
+    const QString shown = memoText();
+    prompts.clear();
+    clickOk();
+    ASSERT_EQ(prompts.texts.size(), 1);
+    EXPECT_TRUE(prompts.texts.first().startsWith(ImportMessages::ImportProblem()));
+    EXPECT_TRUE(prompts.texts.first().contains(QLatin1String("readonly")))
+        << prompts.texts.first().toStdString();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(memoText(), shown);
+    EXPECT_FALSE(window.ImportedKinds()[ikSquad]);
+    data.connection().exec(QStringLiteral("PRAGMA query_only = 0"));
+    EXPECT_EQ(data.number(QStringLiteral("select count(*) from LRPlayerTraining")), 0);
+}
