@@ -83,7 +83,9 @@ bool writePages(const QString& folder, const std::vector<ClubGenerator::Week>& w
                 return false;
         }
         for (const ClubGenerator::Fixture& fixture : week.matches) {
-            const QString name = stem + QStringLiteral("3-match-%1-%2-type%3.html")
+            // Matches before the week's squad page come before it.
+            const QString name = stem + QStringLiteral("%1-match-%2-%3-type%4.html")
+                                            .arg(fixture.moment < week.moment ? 0 : 3)
                                             .arg(fixture.moment.toString(QStringLiteral("yyyyMMdd")))
                                             .arg(fixture.match.id)
                                             .arg(fixture.match.type);
