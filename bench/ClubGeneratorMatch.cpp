@@ -241,12 +241,41 @@ std::vector<int> attack(const ClubGeneratorMatch::Side& field, int count) {
 
 } // namespace
 
+// The bowler of two overs ago mostly goes on with his spell. In a limited-overs innings the
+// one with the most overs left comes on, so that the innings never runs out of bowlers before
+// its last over; in a first-class innings anyone but the bowler of the last over.
+int ClubGeneratorMatch::NextBowler(const std::vector<int>& overs, int perBowler, bool limited,
+                                   int previous, int twoBefore) {
+    int pick = -1;
+    if (limited) {
+        double best = -1;
+        for (int candidate = 0; candidate < int(overs.size()); ++candidate) {
+            const int left = perBowler - overs[size_t(candidate)];
+            if (candidate == previous || left <= 0)
+                continue;
+            const double score = left + (candidate == twoBefore ? 1.5 : 0.0) +
+                                 std::uniform_real_distribution<double>(0, 1)(m_random);
+            if (score > best) {
+                best = score;
+                pick = candidate;
+            }
+        }
+        return pick;
+    }
+    if (twoBefore >= 0 && !Chance(0.2))
+        return twoBefore;
+    while (pick < 0 || pick == previous)
+        pick = Between(0, int(overs.size()) - 1);
+    return pick;
+}
+
 void ClubGeneratorMatch::PlayInnings(Match& match, int batting, int maxOvers, int target) {
     const Side& bat = match.sides[size_t(batting)];
     const Side& field = match.sides[size_t(1 - batting)];
     const Format& format = formatOf(match.type);
     const bool limited = !IsFirstClass(match.type);
-    const std::vector<int> bowlers = attack(field, Chance(0.5) ? 5 : 6);
+    // Six bowlers in a limited-overs innings: their quotas leave room to rotate to the end.
+    const std::vector<int> bowlers = attack(field, limited || Chance(0.5) ? 6 : 5);
     const int perBowler = limited ? (maxOvers + 4) / 5 : maxOvers;
     std::discrete_distribution<int> runs(format.runs.begin(), format.runs.end());
     static constexpr int RunValues[] = {0, 1, 2, 3, 4, 6};
@@ -261,15 +290,7 @@ void ClubGeneratorMatch::PlayInnings(Match& match, int batting, int maxOvers, in
     int previous = -1, twoBefore = -1;
     bool done = false;
     for (int over = 0; over < maxOvers && !done; ++over) {
-        // The bowler of two overs ago goes on with his spell, unless he is tired or done.
-        int pick = -1;
-        if (twoBefore >= 0 && overs[size_t(twoBefore)] < perBowler && !Chance(0.2))
-            pick = twoBefore;
-        for (int tries = 0; pick < 0 && tries < 50; ++tries) {
-            const int candidate = Between(0, int(bowlers.size()) - 1);
-            if (candidate != previous && overs[size_t(candidate)] < perBowler)
-                pick = candidate;
-        }
+        const int pick = NextBowler(overs, perBowler, limited, previous, twoBefore);
         if (pick < 0)
             break;
         auto spell = std::find_if(inn.bowling.begin(), inn.bowling.end(), [&](const BowlingLine& l) {

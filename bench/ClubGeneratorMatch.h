@@ -118,6 +118,8 @@ private:
     QString PersonName();
     Side ClubSide(const std::vector<ClubGeneratorSquad::Player>& squad);
     Side OpponentSide(const Opponent& opponent);
+    int NextBowler(const std::vector<int>& overs, int perBowler, bool limited, int previous,
+                   int twoBefore);
     void PlayInnings(Match& match, int batting, int maxOvers, int target);
     void PlayFirstClass(Match& match);
     void PlayLimited(Match& match, int overs);
