@@ -281,15 +281,19 @@ bool importMatch(ImportPipeline& pipeline, RecordingPrompts& prompts,
     return false;
 }
 
-QList<qint64> storedMatch(DbConnection& connection, int match) {
+// What the database holds of a match, in the order of playedMatch(); the result line apart.
+QList<qint64> storedMatch(DbConnection& connection, int match, QString& result) {
     QList<qint64> values;
     DbStatement head(connection,
-                     QStringLiteral("select LRM_MatchType, LRM_Home, LRM_Away, LRM_ResultID "
-                                    "from LRMatches where LRM_MatchID = ?"));
+                     QStringLiteral("select LRM_Result, LRM_MatchType, LRM_Home, LRM_Away, "
+                                    "LRM_ResultID, LRM_GroundID, LRM_HCaptain, LRM_HWicket, "
+                                    "LRM_ACaptain, LRM_AWicket from LRMatches "
+                                    "where LRM_MatchID = ?"));
     head.bind(1, match);
     if (!head.step())
         return values;
-    for (int column = 0; column < 4; ++column)
+    result = head.text(0);
+    for (int column = 1; column < head.columnCount(); ++column)
         values << head.integer(column);
     // Per innings: team, runs, wickets, overs; the batting lines, their runs; the bowling
     // lines, their wickets.
@@ -315,8 +319,18 @@ QList<qint64> storedMatch(DbConnection& connection, int match) {
 }
 
 QList<qint64> playedMatch(const ClubGeneratorMatch::Match& m) {
-    QList<qint64> values{m.type, m.Home(), m.Away(),
-                         m.winner < 0 ? 0 : m.sides[size_t(m.winner)].id};
+    const auto player = [&m](int side, int position) -> qint64 {
+        return m.sides[size_t(side)].eleven[size_t(position)].id;
+    };
+    QList<qint64> values{m.type,
+                         m.Home(),
+                         m.Away(),
+                         m.winner < 0 ? 0 : m.sides[size_t(m.winner)].id,
+                         m.groundId,
+                         player(0, m.sides[0].captain),
+                         player(0, m.sides[0].keeper),
+                         player(1, m.sides[1].captain),
+                         player(1, m.sides[1].keeper)};
     for (const ClubGeneratorMatch::Innings& inn : m.innings) {
         int batted = 0, wickets = 0;
         for (const ClubGeneratorMatch::BattingLine& line : inn.lines)
@@ -339,14 +353,19 @@ QString joined(const QList<qint64>& values) {
 
 bool verifyMatch(DbConnection& connection, const ClubGeneratorMatch::Match& match,
                  QString& error) {
-    const QList<qint64> stored = storedMatch(connection, match.id);
+    QString result;
+    const QList<qint64> stored = storedMatch(connection, match.id, result);
     const QList<qint64> played = playedMatch(match);
-    if (stored == played)
+    // A first-class page carries its result line; the others' is worked out by the importer.
+    const bool sameResult = !ClubGeneratorMatch::IsFirstClass(match.type) || result == match.result;
+    if (stored == played && sameResult)
         return true;
-    error = QStringLiteral("match %1 (type %2, %3) is stored as [%4], was played as [%5]")
+    error = QStringLiteral("match %1 (type %2, %3) is stored as [%4] \"%5\", was played as "
+                           "[%6] \"%7\"")
                 .arg(match.id)
                 .arg(match.type)
-                .arg(match.date.toString(Qt::ISODate), joined(stored), joined(played));
+                .arg(match.date.toString(Qt::ISODate), joined(stored), result, joined(played),
+                     match.result);
     return false;
 }
 
