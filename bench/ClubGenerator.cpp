@@ -71,24 +71,62 @@ ClubGeneratorPages::Style style(ClubGeneratorSquad& squad) {
 
 } // namespace
 
+namespace {
+
+struct Booking {
+    int day; // days after the week's Saturday
+    int type;
+};
+
+// The week's fixtures, Saturday to Friday. Days and types are those the scorecard's type check
+// expects: first-class on Tuesday, twenty-over on Thursday, one-day on Friday, friendlies and
+// the cup on Sunday.
+std::vector<Booking> fixtures(ClubGeneratorMatch& games, int week, bool firstClassSeason,
+                              bool inCup) {
+    using M = ClubGeneratorMatch;
+    std::vector<Booking> list;
+    if (inCup && week % 3 == 0)
+        list.push_back({1, M::Cup});
+    else if (games.Chance(0.5))
+        list.push_back({1, M::Friendly});
+    if (!firstClassSeason && games.Chance(0.25))
+        list.push_back({2, M::FirstClassFriendly});
+    if (firstClassSeason && week >= 2 && week <= 15)
+        list.push_back({3, M::FirstClass});
+    if (week % 2 == 1)
+        list.push_back({5, M::Twenty20});
+    else if (games.Chance(0.3))
+        list.push_back({5, M::Twenty20Friendly});
+    if (week <= 14)
+        list.push_back({6, M::OneDay});
+    return list;
+}
+
+} // namespace
+
 std::vector<ClubGenerator::Week> ClubGenerator::Pages() const {
     ClubGeneratorSquad squad(m_options.seed);
     ClubGeneratorPages::Pavilion pavilion = club(m_options);
+    ClubGeneratorMatch games(m_options.seed, {pavilion.teamId, pavilion.teamName,
+                                              pavilion.groundId, pavilion.groundName});
+    std::vector<ClubGeneratorSquad::Player> lastWeek; // the squad the database holds
     std::vector<Week> weeks;
     weeks.reserve(size_t(m_options.seasons * WeeksInSeason));
     for (int index = 0; index < m_options.seasons; ++index) {
         const int season = m_options.firstSeasonNumber + index;
         squad.StartSeason(index + 1);
         newSeason(pavilion, index + 1, squad);
+        bool inCup = true;
         for (int week = 1; week <= WeeksInSeason; ++week) {
             if (week > 1)
                 squad.PlayWeek();
             Week pages;
             pages.season = season;
             pages.week = week;
+            const QDate saturday =
+                m_options.firstSeason.addDays((index * WeeksInSeason + week - 1) * 7);
             // Wednesday evening of the week, with some minutes of difference.
-            const int offset = (index * WeeksInSeason + week - 1) * 7 + 4;
-            pages.moment = QDateTime(m_options.firstSeason.addDays(offset),
+            pages.moment = QDateTime(saturday.addDays(4),
                                      QTime(18, squad.Between(0, 59), squad.Between(0, 59)));
             if (week % 4 == 1) {
                 newStanding(pavilion, squad);
@@ -97,6 +135,26 @@ std::vector<ClubGenerator::Week> ClubGenerator::Pages() const {
             pages.squad =
                 ClubGeneratorPages::SquadPage(squad.Players(), pavilion.teamName, style(squad));
             pages.players = squad.Players();
+            for (const Booking& booking :
+                 fixtures(games, week, pavilion.fcLeague != 0, inCup)) {
+                const std::vector<ClubGeneratorSquad::Player>& eleven =
+                    booking.day < 4 ? lastWeek : pages.players;
+                if (eleven.empty())
+                    continue; // before the first squad page: nobody to play
+                Fixture fixture;
+                fixture.match = games.Play(booking.type, saturday.addDays(booking.day), eleven);
+                fixture.moment = QDateTime(fixture.match.date,
+                                           QTime(22, games.Between(0, 59), games.Between(0, 59)));
+                fixture.page = ClubGeneratorPages::MatchPage(
+                    fixture.match, games.Chance(0.25) ? ClubGeneratorPages::Style::Serialised
+                                                      : ClubGeneratorPages::Style::Served);
+                if (booking.type == ClubGeneratorMatch::Cup)
+                    inCup = fixture.match.winner >= 0 &&
+                            fixture.match.sides[size_t(fixture.match.winner)].id ==
+                                pavilion.teamId;
+                pages.matches.push_back(std::move(fixture));
+            }
+            lastWeek = pages.players;
             weeks.push_back(std::move(pages));
         }
     }
@@ -205,6 +263,112 @@ bool verifyWeek(DbConnection& connection, const ClubGenerator::Week& week, int t
     return true;
 }
 
+// A scorecard goes in as the manager imports it: the type chosen in the window's list.
+bool importMatch(ImportPipeline& pipeline, RecordingPrompts& prompts,
+                 const ClubGenerator::Fixture& fixture, QString& error) {
+    prompts.texts.clear();
+    pipeline.LoadSource(fixture.page);
+    pipeline.SetChosenKind(pipeline.DetectedKind());
+    pipeline.SetMatchType(fixture.match.type);
+    pipeline.SetBotOpponent(false);
+    const ImportOutcome outcome = pipeline.Run(pipeline.Source());
+    if (outcome.imported)
+        return true;
+    error = QStringLiteral("the scorecard of match %1 (type %2, %3) was not imported: %4")
+                .arg(fixture.match.id)
+                .arg(fixture.match.type)
+                .arg(fixture.match.date.toString(Qt::ISODate), prompts.texts.join(QStringLiteral(" / ")));
+    return false;
+}
+
+// What the database holds of a match, in the order of playedMatch(); the result line apart.
+QList<qint64> storedMatch(DbConnection& connection, int match, QString& result) {
+    QList<qint64> values;
+    DbStatement head(connection,
+                     QStringLiteral("select LRM_Result, LRM_MatchType, LRM_Home, LRM_Away, "
+                                    "LRM_ResultID, LRM_GroundID, LRM_HCaptain, LRM_HWicket, "
+                                    "LRM_ACaptain, LRM_AWicket from LRMatches "
+                                    "where LRM_MatchID = ?"));
+    head.bind(1, match);
+    if (!head.step())
+        return values;
+    result = head.text(0);
+    for (int column = 1; column < head.columnCount(); ++column)
+        values << head.integer(column);
+    // Per innings: team, runs, wickets, overs; the batting lines, their runs; the bowling
+    // lines, their wickets.
+    DbStatement innings(
+        connection,
+        QStringLiteral(
+            "select AMI_TeamID, AMI_Runs, AMI_Wickets, AMI_Overs, "
+            "(select count(*) from LRMatchBat where ABT_MatchID = AMI_MatchID and "
+            "ABT_Innings = AMI_Innings), "
+            "(select coalesce(sum(ABT_Runs), 0) from LRMatchBat where ABT_MatchID = AMI_MatchID "
+            "and ABT_Innings = AMI_Innings), "
+            "(select count(*) from LRMatchBowl where ABO_MatchID = AMI_MatchID and "
+            "ABO_Innings = AMI_Innings), "
+            "(select coalesce(sum(ABO_Wickets), 0) from LRMatchBowl where ABO_MatchID = "
+            "AMI_MatchID and ABO_Innings = AMI_Innings) "
+            "from LRMatchInnings where AMI_MatchID = ? order by AMI_Innings"));
+    innings.bind(1, match);
+    while (innings.step()) {
+        for (int column = 0; column < innings.columnCount(); ++column)
+            values << innings.integer(column);
+    }
+    return values;
+}
+
+QList<qint64> playedMatch(const ClubGeneratorMatch::Match& m) {
+    const auto player = [&m](int side, int position) -> qint64 {
+        return m.sides[size_t(side)].eleven[size_t(position)].id;
+    };
+    QList<qint64> values{m.type,
+                         m.Home(),
+                         m.Away(),
+                         m.winner < 0 ? 0 : m.sides[size_t(m.winner)].id,
+                         m.groundId,
+                         player(0, m.sides[0].captain),
+                         player(0, m.sides[0].keeper),
+                         player(1, m.sides[1].captain),
+                         player(1, m.sides[1].keeper)};
+    for (const ClubGeneratorMatch::Innings& inn : m.innings) {
+        int batted = 0, wickets = 0;
+        for (const ClubGeneratorMatch::BattingLine& line : inn.lines)
+            batted += line.runs;
+        for (const ClubGeneratorMatch::BowlingLine& line : inn.bowling)
+            wickets += line.wickets;
+        values << m.sides[size_t(inn.batting)].id << inn.runs << inn.wickets
+               << (inn.balls / 6) * 10 + inn.balls % 6 << qint64(inn.lines.size()) << batted
+               << qint64(inn.bowling.size()) << wickets;
+    }
+    return values;
+}
+
+QString joined(const QList<qint64>& values) {
+    QStringList texts;
+    for (qint64 value : values)
+        texts << QString::number(value);
+    return texts.join(QLatin1Char(' '));
+}
+
+bool verifyMatch(DbConnection& connection, const ClubGeneratorMatch::Match& match,
+                 QString& error) {
+    QString result;
+    const QList<qint64> stored = storedMatch(connection, match.id, result);
+    const QList<qint64> played = playedMatch(match);
+    // A first-class page carries its result line; the others' is worked out by the importer.
+    const bool sameResult = !ClubGeneratorMatch::IsFirstClass(match.type) || result == match.result;
+    if (stored == played && sameResult)
+        return true;
+    error = QStringLiteral("match %1 (type %2, %3) is stored as [%4] \"%5\", was played as "
+                           "[%6] \"%7\"")
+                .arg(match.id)
+                .arg(match.type)
+                .arg(match.date.toString(Qt::ISODate), joined(stored), result, joined(played),
+                     match.result);
+    return false;
+}
+
 } // namespace
 
 bool ClubGenerator::Import(DbConnection& connection, const std::vector<Week>& weeks, QString& error,
@@ -215,6 +379,17 @@ bool ClubGenerator::Import(DbConnection& connection, const std::vector<Week>& we
     FixedClock clock;
     db.setClock(clock);
     ImportPipeline pipeline(db, settings, prompts, clock);
+    const auto playMatches = [&](const Week& week, bool beforePages) {
+        for (const Fixture& fixture : week.matches) {
+            if ((fixture.moment < week.moment) != beforePages)
+                continue;
+            clock.set(fixture.moment);
+            if (!importMatch(pipeline, prompts, fixture, error) ||
+                (verify && !verifyMatch(connection, fixture.match, error)))
+                return false;
+        }
+        return true;
+    };
     for (const Week& week : weeks) {
         clock.set(week.moment);
         if (week.week == 1) {
@@ -222,6 +397,9 @@ bool ClubGenerator::Import(DbConnection& connection, const std::vector<Week>& we
             db.SaveSeasonStart(week.season, false,
                                QDateTime(week.moment.date().addDays(-4), QTime(0, 0)));
         }
+        if (!playMatches(week, true))
+            return false;
+        clock.set(week.moment);
         if (!week.pavilion.isEmpty() &&
             !importPage(pipeline, prompts, week.pavilion, "pavilion", week, error))
             return false;
@@ -238,6 +416,8 @@ bool ClubGenerator::Import(DbConnection& connection, const std::vector<Week>& we
             return false;
         }
         if (verify && !verifyWeek(connection, week, team, error))
+            return false;
+        if (!playMatches(week, false))
             return false;
     }
     return true;

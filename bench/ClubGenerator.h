@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClubGeneratorMatch.h"
 #include "ClubGeneratorSquad.h"
 
 #include <QDate>
@@ -9,10 +10,13 @@
 
 class DbConnection;
 
-// Builds large databases the way a manager fills his own: week after week the pavilion and the
-// squad page of a synthetic club go through the real import pipeline, each with the clock set
-// to that week. Seasons have 16 weeks; a pavilion is imported at the start of every season and
-// every fourth week after, a squad page every week.
+// Builds large databases the way a manager fills his own: week after week the pavilion, the
+// squad page and the scorecards of a synthetic club go through the real import pipeline, each
+// with the clock set to its moment. Seasons have 16 weeks; a pavilion is imported at the start
+// of every season and every fourth week after, a squad page every week (Wednesday evening),
+// and each match on the evening of its day: a friendly or a cup tie on Sunday, a first-class
+// friendly now and then on Monday in seasons without first-class cricket, the first-class
+// match on Tuesday, a twenty-over match on Thursday and the one-day league on Friday.
 class ClubGenerator {
 public:
     struct Options {
@@ -25,6 +29,13 @@ public:
         int teamId = 4711;
     };
 
+    // One played match, its scorecard page and the moment it is imported.
+    struct Fixture {
+        QDateTime moment;
+        ClubGeneratorMatch::Match match;
+        QString page;
+    };
+
     // The pages of one week and the moment they are imported.
     struct Week {
         QDateTime moment;
@@ -33,6 +44,8 @@ public:
         QString pavilion; // empty in weeks without a pavilion import
         QString squad;
         std::vector<ClubGeneratorSquad::Player> players; // the players the squad page shows
+        std::vector<Fixture> matches; // from Saturday to Friday; those before Wednesday are
+                                      // played by the squad of the week before
     };
 
     static constexpr int WeeksInSeason = 16;
@@ -47,8 +60,10 @@ public:
     // Imports the weeks in order through the import pipeline, setting the season number (and
     // the season's start date when none is stored) as the manager would. Stops at the first page
     // that is not imported, or when the stored squad does not hold the page's players, and says
-    // why. With verify, every player's stored row and training row of the week is compared with
-    // what the page showed.
+    // why. Each scorecard is imported with the match type chosen as the manager would choose it.
+    // With verify, every player's stored row and training row of the week is compared with what
+    // the page showed, and every match's stored innings (team, runs, wickets, overs) and lines
+    // (how many, their runs and wickets) with what was played.
     static bool Import(DbConnection& connection, const std::vector<Week>& weeks, QString& error,
                        bool verify = false);
 

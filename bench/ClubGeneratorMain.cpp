@@ -1,15 +1,19 @@
 // longroom-gen-club: writes a database of a synthetic club over many seasons, importing its
-// pavilion and squad pages through the real import pipeline, for benchmarks and soak runs.
+// pavilion and squad pages and the scorecards of every match it plays through the real import
+// pipeline, for benchmarks and soak runs.
 //
 //   longroom-gen-club --db PATH [--seasons N] [--seed S] [--pages DIR]
 //
 // The club's first season is the game's season 15 (from Saturday 9 January 2010). Every
-// player's stored values are checked against the page after each week; --pages also writes
-// the pages, to import them again with longroom-cli.
+// player's stored values are checked against the page after each week, and every match's
+// stored innings and lines against what was played; --pages also writes the pages, to import
+// them again with longroom-cli (a scorecard's file name ends in its match type, the number to
+// give to --match-type).
 
 #include "ClubGenerator.h"
 
 #include "storage/DbConnection.h"
+#include "storage/DbStatement.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -57,6 +61,11 @@ bool parse(const QStringList& args, Arguments& parsed) {
     return !parsed.db.isEmpty() && parsed.options.seasons > 0;
 }
 
+bool writeFile(const QString& path, const QString& text) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
+}
+
 // Each page as a file, named so that a listing shows them in import order.
 bool writePages(const QString& folder, const std::vector<ClubGenerator::Week>& weeks) {
     if (!QDir().mkpath(folder))
@@ -69,12 +78,27 @@ bool writePages(const QString& folder, const std::vector<ClubGenerator::Week>& w
              {std::pair{"1-pavilion", &week.pavilion}, std::pair{"2-squad", &week.squad}}) {
             if (text->isEmpty())
                 continue;
-            QFile file(QDir(folder).filePath(stem + QLatin1String(kind) + QStringLiteral(".html")));
-            if (!file.open(QIODevice::WriteOnly) || file.write(text->toUtf8()) < 0)
+            if (!writeFile(QDir(folder).filePath(stem + QLatin1String(kind) + QStringLiteral(".html")),
+                           *text))
+                return false;
+        }
+        for (const ClubGenerator::Fixture& fixture : week.matches) {
+            // Matches before the week's squad page come before it.
+            const QString name = stem + QStringLiteral("%1-match-%2-%3-type%4.html")
+                                            .arg(fixture.moment < week.moment ? 0 : 3)
+                                            .arg(fixture.moment.toString(QStringLiteral("yyyyMMdd")))
+                                            .arg(fixture.match.id)
+                                            .arg(fixture.match.type);
+            if (!writeFile(QDir(folder).filePath(name), fixture.page))
                 return false;
         }
     }
     return true;
+}
+
+qint64 matchCount(DbConnection& connection) {
+    DbStatement query(connection, QStringLiteral("select count(*) from LRMatches"));
+    return query.step() ? query.integer(0) : -1;
 }
 
 } // namespace
@@ -118,14 +142,19 @@ int main(int argc, char** argv) {
         return 1;
     }
     const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    const double elapsed = timer.elapsed() / 1000.0;
     const int seasons = arguments.options.seasons;
-    print(stdout, QStringLiteral("%1 weeks of %2 %3 imported and checked in %4 s (%5 s CPU) "
-                                 "into %6")
+    const qint64 matches = matchCount(connection);
+    connection.close();
+    print(stdout, QStringLiteral("%1 weeks of %2 %3 with %4 matches imported and checked in %5 s "
+                                 "(%6 s CPU) into %7 (%8 MB)")
                       .arg(weeks.size())
                       .arg(seasons)
                       .arg(seasons == 1 ? QStringLiteral("season") : QStringLiteral("seasons"))
-                      .arg(timer.elapsed() / 1000.0, 0, 'f', 2)
+                      .arg(matches)
+                      .arg(elapsed, 0, 'f', 2)
                       .arg(cpu, 0, 'f', 2)
-                      .arg(arguments.db));
+                      .arg(arguments.db)
+                      .arg(QFileInfo(arguments.db).size() / 1048576.0, 0, 'f', 1));
     return 0;
 }

@@ -63,13 +63,13 @@ QString number(int value) {
     return QLocale(QLocale::English).toString(value);
 }
 
-QString pageHead(const Markup& m, const char* title, const char* bodyId) {
+QString pageHead(const Markup& m, const QString& title, const char* bodyId) {
     QString page;
     if (m.served())
         page += QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
                                "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n");
     page += m.open("html") + m.open("head") +
-            m.element("title", {}, QStringLiteral("Ravelin \u00bb ") + QLatin1String(title)) +
+            m.element("title", {}, m.text(title)) +
             m.lineEnd();
     if (m.served()) {
         page += QStringLiteral("<script type=\"text/javascript\">function rvDrawLogo() { "
@@ -85,8 +85,7 @@ QString pageHead(const Markup& m, const char* title, const char* bodyId) {
         page += m.close("head") + m.open("body", {{"id", QLatin1String(bodyId)}}) + m.lineEnd();
     }
     return page + m.open("div", {{"id", QStringLiteral("page")}}) +
-           m.element("div", {{"class", QStringLiteral("pagetitle")}},
-                     QStringLiteral("Ravelin \u00bb ") + QLatin1String(title)) +
+           m.element("div", {{"class", QStringLiteral("pagetitle")}}, m.text(title)) +
            m.lineEnd();
 }
 
@@ -128,7 +127,7 @@ QString leagueRow(const Markup& m, const char* label, int league, int position,
 
 QString ClubGeneratorPages::PavilionPage(const Pavilion& p, Style style) {
     const Markup m(style);
-    QString page = pageHead(m, "Pavilion", "office");
+    QString page = pageHead(m, QStringLiteral("Ravelin \u00bb Pavilion"), "office");
     page += m.element("h3", {{"class", QStringLiteral("subheadernew")}},
                       m.text(p.teamName) + QStringLiteral(" (%1)").arg(p.teamId)) +
             m.lineEnd();
@@ -265,7 +264,7 @@ QString skills(const Markup& m, const Player& p) {
 QString ClubGeneratorPages::SquadPage(const std::vector<Player>& players, const QString& teamName,
                                       Style style) {
     const Markup m(style);
-    QString page = pageHead(m, "Squad Details", "squad");
+    QString page = pageHead(m, QStringLiteral("Ravelin \u00bb Squad Details"), "squad");
     page.reserve(int(players.size()) * 4200);
     page += m.element("h3", {{"class", QStringLiteral("subheadernew squaddetails")}},
                       QStringLiteral("Squad Details")) +
@@ -281,5 +280,208 @@ QString ClubGeneratorPages::SquadPage(const std::vector<Player>& players, const 
                       m.element("a", {{"href", QStringLiteral("squad.asp?view=list")}},
                                 QStringLiteral("List view"))) +
             m.lineEnd();
+    return page + pageFoot(m);
+}
+
+// ---- Match ----
+
+namespace {
+
+using Match = ClubGeneratorMatch::Match;
+using Side = ClubGeneratorMatch::Side;
+using Innings = ClubGeneratorMatch::Innings;
+using Out = ClubGeneratorMatch::Out;
+
+QString playerLink(const Markup& m, const ClubGeneratorMatch::Cricketer& c) {
+    return m.element("a", {{"href", QStringLiteral("player.asp?playerID=%1").arg(c.id)}},
+                     m.text(c.name));
+}
+
+QString playerLink(const Markup& m, const ClubGeneratorMatch::Cricketer& c,
+                   const QString& orders) {
+    return m.element("a",
+                     {{"href", QStringLiteral("player.asp?playerID=%1").arg(c.id)},
+                      {"title", orders}},
+                     m.text(c.name));
+}
+
+QString cells(const Markup& m, std::initializer_list<QString> contents) {
+    QString row = m.open("tr");
+    for (const QString& content : contents)
+        row += m.element("td", {}, content);
+    return row + m.close("tr") + m.lineEnd();
+}
+
+QString headings(const Markup& m, std::initializer_list<const char*> names) {
+    QString row = m.open("tr");
+    for (const char* name : names)
+        row += m.element("th", {}, QLatin1String(name));
+    return row + m.close("tr") + m.lineEnd();
+}
+
+// Overs as the scorecard writes them: "10", or "9.3" for an unfinished over.
+QString overs(int balls) {
+    return balls % 6 ? QStringLiteral("%1.%2").arg(balls / 6).arg(balls % 6)
+                     : QString::number(balls / 6);
+}
+
+QString dismissal(const Markup& m, const ClubGeneratorMatch::BattingLine& line,
+                  const Side& field) {
+    const auto who = [&m, &field](int position) {
+        return playerLink(m, field.eleven[size_t(position)]);
+    };
+    switch (line.how) {
+    case Out::DidNotBat: return {};
+    case Out::NotOut: return QStringLiteral("not out");
+    case Out::Bowled: return QStringLiteral("b. ") + who(line.bowler);
+    case Out::Lbw: return QStringLiteral("lbw b. ") + who(line.bowler);
+    case Out::CaughtAndBowled: return m.text(QStringLiteral("c. & b. ")) + who(line.bowler);
+    case Out::Caught:
+        return QStringLiteral("c. ") + who(line.fielder) + QStringLiteral(" b. ") + who(line.bowler);
+    case Out::Stumped:
+        return QStringLiteral("st. ") + who(line.fielder) + QStringLiteral(" b. ") +
+               who(line.bowler);
+    case Out::RunOut: return QStringLiteral("run out (") + who(line.fielder) + QLatin1Char(')');
+    }
+    return {};
+}
+
+QString battingTable(const Markup& m, const Match& match, const Innings& inn, int number) {
+    const Side& bat = match.sides[size_t(inn.batting)];
+    const Side& field = match.sides[size_t(1 - inn.batting)];
+    const bool firstClass = ClubGeneratorMatch::IsFirstClass(match.type);
+    const bool first = firstClass ? number < 2 : number == 0;
+    const QString orders =
+        bat.orders.isEmpty() ? QStringLiteral(" ") : QStringLiteral(" (%1)").arg(bat.orders);
+    QString t = m.open("table", {{"class", QStringLiteral("scorecard")}}) + m.open("tr") +
+                m.element("th", {{"colspan", QStringLiteral("6")}},
+                          QLatin1String(first ? "First Innings of: " : "Second Innings of: ") +
+                              m.element("a",
+                                        {{"href", QStringLiteral("team.asp?teamID=%1").arg(bat.id)}},
+                                        m.text(bat.name)) +
+                              m.text(orders)) +
+                m.close("tr") + m.lineEnd() + headings(m, {"Batsman", "How out", "R", "B", "4s", "6s"});
+    for (size_t k = 0; k < inn.lines.size(); ++k) {
+        const ClubGeneratorMatch::BattingLine& line = inn.lines[k];
+        QString name = playerLink(m, bat.eleven[k], line.orders);
+        if (int(k) == bat.captain)
+            name += QStringLiteral(" (*)");
+        if (int(k) == bat.keeper)
+            name += QStringLiteral(" (+)");
+        t += cells(m, {name, dismissal(m, line, field), QString::number(line.runs),
+                       QString::number(line.balls), QString::number(line.fours),
+                       QString::number(line.sixes)});
+    }
+    t += cells(m, {QStringLiteral("Extras"), QStringLiteral("%1 (%2 b, %3 lb, %4 w, %5 nb)")
+                                                 .arg(inn.Extras())
+                                                 .arg(inn.byes)
+                                                 .arg(inn.legByes)
+                                                 .arg(inn.wides)
+                                                 .arg(inn.noBalls)});
+    // The totals cell is marked: the page's overs are read from the token after "Total".
+    t += m.open("tr") + m.element("td", {}, QStringLiteral("Total")) +
+         m.element("td", {{"class", QStringLiteral("Total")}},
+                   QStringLiteral("%1 (%2 overs, %3 wickets)")
+                       .arg(inn.runs)
+                       .arg(overs(inn.balls))
+                       .arg(inn.wickets)) +
+         m.close("tr") + m.lineEnd();
+    return t + m.close("table") + m.lineEnd();
+}
+
+QString fallOfWickets(const Markup& m, const Innings& inn) {
+    QString t = m.open("table", {{"class", QStringLiteral("fow")}}) + m.open("tr") +
+                m.element("th", {}, QStringLiteral("FOW"));
+    for (int w = 1; w <= 10; ++w)
+        t += m.element("th", {}, QString::number(w));
+    t += m.close("tr") + m.lineEnd();
+    for (const auto& [label, values] :
+         {std::pair{"Total", &inn.fallRuns}, std::pair{"Batsman Out", &inn.fallBatsman}}) {
+        t += m.open("tr") + m.element("td", {}, QLatin1String(label));
+        for (size_t w = 0; w < 10; ++w)
+            t += m.element("td", {}, w < values->size() ? QString::number((*values)[w]) : QString());
+        t += m.close("tr") + m.lineEnd();
+    }
+    return t + m.close("table") + m.lineEnd();
+}
+
+QString bowlingTable(const Markup& m, const Match& match, const Innings& inn) {
+    const Side& field = match.sides[size_t(1 - inn.batting)];
+    QString t = m.open("table", {{"class", QStringLiteral("bowling")}}) +
+                headings(m, {"Bowler", "O", "M", "R", "W", "nb", "wd"});
+    for (const ClubGeneratorMatch::BowlingLine& line : inn.bowling)
+        t += cells(m, {playerLink(m, field.eleven[size_t(line.bowler)], line.orders),
+                       overs(line.balls), QString::number(line.maidens),
+                       QString::number(line.runs), QString::number(line.wickets),
+                       QString::number(line.noBalls), QString::number(line.wides)});
+    // A line break ends the innings.
+    return t + m.close("table") + m.open("br") + m.lineEnd();
+}
+
+QString matchFacts(const Markup& m, const Match& match) {
+    const bool firstClass = ClubGeneratorMatch::IsFirstClass(match.type);
+    const QString date = firstClass ? match.date.toString(QStringLiteral("dd/MM/yyyy"))
+                                    : match.date.toString(QStringLiteral("dd/MM/yyyy")) +
+                                          match.start.toString(QStringLiteral(" HH:mm"));
+    QString t = m.open("table", {{"class", QStringLiteral("list")}}) + m.lineEnd() +
+                cells(m, {QStringLiteral("Date:"), date}) +
+                cells(m, {QStringLiteral("Ground:"),
+                          m.element("a",
+                                    {{"href", QStringLiteral("ground.asp?groundID=%1")
+                                                  .arg(match.groundId)}},
+                                    m.text(match.groundName))});
+    const auto wide = [&m](const QString& content) -> QString {
+        return m.open("tr") + m.element("td", {{"colspan", QStringLiteral("2")}}, content) +
+               m.close("tr") + m.lineEnd();
+    };
+    if (firstClass) {
+        t += wide(m.text(match.result));
+    } else {
+        t += cells(m, {QStringLiteral("Pitch:"), match.pitch});
+        const QString weather =
+            Vocabulary::word(Vocabulary::WeatherWords, match.weather);
+        t += cells(m, {QStringLiteral("Weather:"),
+                       m.open("img", {{"src", QStringLiteral("/img/weather%1.gif").arg(match.weather)},
+                                      {"title", weather}})});
+    }
+    t += wide(m.text(match.sides[size_t(match.tossWinner)].name) +
+              (match.tossBat ? QStringLiteral(" won the toss and elected to bat.")
+                             : QStringLiteral(" won the toss and elected to field.")));
+    return t + m.close("table") + m.lineEnd();
+}
+
+QString crowd(const Markup& m, const Match& match) {
+    const auto line = [&m](const char* label, int value) {
+        return m.element("p", {}, QLatin1String(label) + QLatin1Char(' ') + number(value));
+    };
+    const auto& a = match.attendance;
+    return m.open("div", {{"id", QStringLiteral("rightmenu")}}) +
+           m.element("h4", {}, QStringLiteral("Crowd")) + m.lineEnd() +
+           line("Attendance:", a[0]) + line("Standing:", a[1]) +
+           line("Uncovered Seats:", a[2]) + line("Covered Seats:", a[3]) +
+           line("Members area:", a[4]) + m.close("div") + m.lineEnd();
+}
+
+} // namespace
+
+QString ClubGeneratorPages::MatchPage(const Match& match, Style style) {
+    const Markup m(style);
+    const bool firstClass = ClubGeneratorMatch::IsFirstClass(match.type);
+    const QString teams = match.sides[0].name + QStringLiteral(" v ") + match.sides[1].name;
+    QString page = pageHead(m,
+                            firstClass ? teams + QStringLiteral(" \u00bb FC Match")
+                                       : QStringLiteral("Ravelin \u00bb ") + teams,
+                            firstClass ? "matchinfofc" : "matchinfo");
+    page.reserve(int(match.innings.size()) * 9000 + 2000);
+    page += m.element("h3", {{"class", QStringLiteral("subheadernew")}},
+                      m.text(teams) + QStringLiteral(" (%1)").arg(match.id)) +
+            m.lineEnd();
+    page += matchFacts(m, match);
+    for (size_t k = 0; k < match.innings.size(); ++k) {
+        const Innings& inn = match.innings[k];
+        page += battingTable(m, match, inn, int(k)) + fallOfWickets(m, inn) +
+                bowlingTable(m, match, inn);
+    }
+    page += crowd(m, match);
     return page + pageFoot(m);
 }

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "ClubGeneratorMatch.h"
 #include "ClubGeneratorSquad.h"
 
 #include <QString>
 #include <vector>
 
-// Writes the pages the game would show for the synthetic club: the pavilion and the squad
-// details, either as the site serves them (lower-case tags, quoted values, entities, scripts,
-// comments and the menu bar) or as a browser serialises them (upper-case tags, unquoted simple
-// values, characters written plainly).
+// Writes the pages the game would show for the synthetic club: the pavilion, the squad details
+// and the scorecards of its matches, either as the site serves them (lower-case tags, quoted
+// values, entities, scripts, comments and the menu bar) or as a browser serialises them
+// (upper-case tags, unquoted simple values, characters written plainly).
 class ClubGeneratorPages {
 public:
     enum class Style { Served, Serialised };
@@ -38,4 +39,8 @@ public:
     static QString PavilionPage(const Pavilion& pavilion, Style style);
     static QString SquadPage(const std::vector<ClubGeneratorSquad::Player>& players,
                              const QString& teamName, Style style);
+    // The match information page of a played match: heading, date, ground, the pitch and
+    // weather (one-day types) or the result line (first-class types), the toss, every innings'
+    // scorecard with its fall of wickets and bowling, and the crowd.
+    static QString MatchPage(const ClubGeneratorMatch::Match& match, Style style);
 };

@@ -1,6 +1,6 @@
 // Squad page import, from the pasted text to committed rows: one 40-player page on a database
 // that already holds five seasons of the club, and the synthetic club's ten seasons (160 squad
-// pages and 40 pavilions) imported into a new database.
+// pages, 40 pavilions and the scorecards of its matches) imported into a new database.
 
 #include "ClubGenerator.h"
 #include "ClubGeneratorPages.h"
@@ -210,7 +210,11 @@ void BM_ImportTenSeasons(benchmark::State& state) {
         connection.close();
         state.ResumeTiming();
     }
+    size_t matches = 0;
+    for (const ClubGenerator::Week& week : weeks)
+        matches += week.matches.size();
     state.counters["squadPages"] = double(weeks.size());
+    state.counters["matches"] = double(matches);
 }
 BENCHMARK(BM_ImportTenSeasons)->Unit(benchmark::kMillisecond)->Iterations(3);
 
