@@ -2,6 +2,7 @@
 // the source memo and both are laid out: a real squad page, and a page of 100,000 nested divs
 // (1.1 MB on one line) that the document view shows as its source.
 
+#include "AcceptingPrompts.h"
 #include "ClubGenerator.h"
 #include "core/FixedClock.h"
 #include "core/Prompts.h"
@@ -25,16 +26,6 @@
 
 namespace {
 
-class SilentPrompts : public Prompts {
-public:
-    PromptAnswer ask(const PromptRequest&) override { return {true, false}; }
-};
-
-void fail(const QString& error) {
-    std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
-    std::abort();
-}
-
 QString nestedPage() {
     return QStringLiteral("<div>").repeated(100000) + QStringLiteral("x") +
            QStringLiteral("</div>").repeated(100000);
@@ -43,7 +34,7 @@ QString nestedPage() {
 QString squadPage() {
     QFile file(QStringLiteral(LONGROOM_BENCH_DATA_DIR "/squad/week-1.html"));
     if (!file.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("cannot read the squad page"));
+        benchFailure(QStringLiteral("cannot read the squad page"));
     return QString::fromUtf8(file.readAll());
 }
 
@@ -53,8 +44,8 @@ void BM_ImportWindowPaste(benchmark::State& state) {
     DbConnection connection(QDir(folder.path()).filePath(QStringLiteral("Longroom.db3")));
     QString error;
     if (!connection.open() || !ClubGenerator::CreateDatabase(connection, error))
-        fail(QStringLiteral("cannot create the database: ") + error);
-    SilentPrompts prompts;
+        benchFailure(QStringLiteral("cannot create the database: ") + error);
+    AcceptingPrompts prompts;
     TLRDB db(connection, prompts);
     SettingsStore settings(connection);
     FixedClock clock(QDateTime(QDate(2010, 3, 17), QTime(10, 0)));

@@ -2,6 +2,7 @@
 // innings on a database that holds a season of the synthetic club, and the club's ten seasons
 // with every match it played, generated, imported and checked as longroom-gen-club does.
 
+#include "AcceptingPrompts.h"
 #include "ClubGenerator.h"
 #include "ClubGeneratorMatch.h"
 #include "ClubGeneratorPages.h"
@@ -25,23 +26,13 @@
 
 namespace {
 
-class SilentPrompts : public Prompts {
-public:
-    PromptAnswer ask(const PromptRequest&) override { return {true, false}; }
-};
-
-void fail(const QString& error) {
-    std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
-    std::abort();
-}
-
 QString newDatabase(const QTemporaryDir& folder, const QString& name) {
     const QString file = QDir(folder.path()).filePath(name);
     QFile::remove(file);
     DbConnection connection(file);
     QString error;
     if (!connection.open() || !ClubGenerator::CreateDatabase(connection, error))
-        fail(QStringLiteral("cannot create the database: ") + error);
+        benchFailure(QStringLiteral("cannot create the database: ") + error);
     return file;
 }
 
@@ -61,7 +52,7 @@ ClubGeneratorMatch::Match fourInnings(const ClubGenerator::Week& week) {
         if (match.innings.size() == 4)
             return match;
     }
-    fail(QStringLiteral("no first-class match of four innings"));
+    benchFailure(QStringLiteral("no first-class match of four innings"));
     return {};
 }
 
@@ -77,12 +68,12 @@ void BM_FirstClassScorecardToCommittedRows(benchmark::State& state) {
     connection.open();
     QString error;
     if (!ClubGenerator::Import(connection, weeks, error))
-        fail(error);
+        benchFailure(error);
     const ClubGeneratorMatch::Match match = fourInnings(weeks.back());
     const QString page = ClubGeneratorPages::MatchPage(match, ClubGeneratorPages::Style::Served);
     const QString heading = QStringLiteral("(%1)").arg(match.id);
 
-    SilentPrompts prompts;
+    AcceptingPrompts prompts;
     TLRDB db(connection, prompts);
     SettingsStore settings(connection);
     FixedClock clock(QDateTime(match.date, QTime(22, 0)));
@@ -101,7 +92,7 @@ void BM_FirstClassScorecardToCommittedRows(benchmark::State& state) {
         pipeline.SetChosenKind(pipeline.DetectedKind());
         pipeline.SetMatchType(ClubGeneratorMatch::FirstClass);
         if (!pipeline.Run(pipeline.Source()).imported)
-            fail(QStringLiteral("the scorecard was not imported"));
+            benchFailure(QStringLiteral("the scorecard was not imported"));
     }
     state.counters["pageKB"] = double(page.toUtf8().size()) / 1024.0;
     state.counters["battingLines"] = double(count(connection, "LRMatchBat"));
@@ -128,7 +119,7 @@ void BM_ClubTenSeasonsWithMatches(benchmark::State& state) {
         options.seasons = 10;
         QString error;
         if (!ClubGenerator::Import(connection, ClubGenerator(options).Pages(), error, true))
-            fail(error);
+            benchFailure(error);
         state.PauseTiming();
         matches = count(connection, "LRMatches");
         connection.close();

@@ -2,6 +2,7 @@
 // that already holds five seasons of the club, and the synthetic club's ten seasons (160 squad
 // pages, 40 pavilions and the scorecards of its matches) imported into a new database.
 
+#include "AcceptingPrompts.h"
 #include "ClubGenerator.h"
 #include "ClubGeneratorPages.h"
 #include "ClubGeneratorSquad.h"
@@ -24,16 +25,6 @@
 
 namespace {
 
-class SilentPrompts : public Prompts {
-public:
-    PromptAnswer ask(const PromptRequest&) override { return {true, false}; }
-};
-
-void fail(const QString& error) {
-    std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
-    std::abort();
-}
-
 // A new database with every table and reference row, made once and copied for each run so that
 // creating it is not measured.
 const QString& emptyDatabase() {
@@ -43,7 +34,7 @@ const QString& emptyDatabase() {
         DbConnection connection(file);
         QString error;
         if (!connection.open() || !ClubGenerator::CreateDatabase(connection, error))
-            fail(QStringLiteral("cannot create the database: ") + error);
+            benchFailure(QStringLiteral("cannot create the database: ") + error);
         return file;
     }();
     return path;
@@ -53,7 +44,7 @@ QString freshCopy(const QTemporaryDir& folder) {
     const QString file = QDir(folder.path()).filePath(QStringLiteral("Longroom.db3"));
     QFile::remove(file);
     if (!QFile::copy(emptyDatabase(), file))
-        fail(QStringLiteral("cannot copy the database"));
+        benchFailure(QStringLiteral("cannot copy the database"));
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return file;
 }
@@ -109,7 +100,7 @@ void BM_SquadImportBySize(benchmark::State& state) {
         options.seasons = 5;
         QString error;
         if (!ClubGenerator::Import(connection, ClubGenerator(options).Pages(), error))
-            fail(error);
+            benchFailure(error);
         const QString kept = QDir(folder.path()).filePath(QStringLiteral("seasons.db3"));
         QFile::remove(kept);
         QFile::copy(file, kept);
@@ -117,7 +108,7 @@ void BM_SquadImportBySize(benchmark::State& state) {
     }();
     const int size = int(state.range(0));
     const QString page = squadPageOf(size);
-    SilentPrompts prompts;
+    AcceptingPrompts prompts;
     FixedClock clock(QDateTime(QDate(2011, 6, 1), QTime(18, 0)));
     for (auto _ : state) {
         state.PauseTiming();
@@ -134,7 +125,7 @@ void BM_SquadImportBySize(benchmark::State& state) {
         pipeline.LoadSource(page);
         pipeline.SetChosenKind(pipeline.DetectedKind());
         if (!pipeline.Run(pipeline.Source()).imported)
-            fail(QStringLiteral("the squad page was not imported"));
+            benchFailure(QStringLiteral("the squad page was not imported"));
     }
     state.counters["players"] = size;
 }
@@ -148,8 +139,8 @@ void BM_SquadPageToCommittedRows(benchmark::State& state) {
     options.seasons = 5;
     QString error;
     if (!ClubGenerator::Import(connection, ClubGenerator(options).Pages(), error))
-        fail(error);
-    SilentPrompts prompts;
+        benchFailure(error);
+    AcceptingPrompts prompts;
     TLRDB db(connection, prompts);
     SettingsStore settings(connection);
     FixedClock clock;
@@ -164,7 +155,7 @@ void BM_SquadPageToCommittedRows(benchmark::State& state) {
         pipeline.LoadSource(page);
         pipeline.SetChosenKind(pipeline.DetectedKind());
         if (!pipeline.Run(pipeline.Source()).imported)
-            fail(QStringLiteral("the squad page was not imported"));
+            benchFailure(QStringLiteral("the squad page was not imported"));
         if (newWeek)
             moment = moment.addDays(7);
     }
@@ -179,7 +170,7 @@ BENCHMARK(BM_SquadPageToCommittedRows)
 // The reading half alone: cleaning, recognising and reading the 40 players, no database.
 void BM_SquadPageRead(benchmark::State& state) {
     DbConnection connection;
-    SilentPrompts prompts;
+    AcceptingPrompts prompts;
     TLRDB db(connection, prompts);
     SettingsStore settings(connection);
     FixedClock clock;
@@ -188,7 +179,7 @@ void BM_SquadPageRead(benchmark::State& state) {
     for (auto _ : state) {
         pipeline.LoadSource(page);
         if (pipeline.Importer(ikSquad)->Import() != 0)
-            fail(QStringLiteral("the squad page was not read"));
+            benchFailure(QStringLiteral("the squad page was not read"));
     }
 }
 BENCHMARK(BM_SquadPageRead)->Unit(benchmark::kMillisecond);
@@ -205,7 +196,7 @@ void BM_ImportTenSeasons(benchmark::State& state) {
         state.ResumeTiming();
         QString error;
         if (!ClubGenerator::Import(connection, weeks, error))
-            fail(error);
+            benchFailure(error);
         state.PauseTiming();
         connection.close();
         state.ResumeTiming();

@@ -2,10 +2,10 @@
 #include "PageImportFixture.h"
 #include "import/ImportMessages.h"
 #include "storage/DbConnection.h"
+#include "support/LockHolder.h"
 #include "support/QStringPrinter.h"
 
 #include <chrono>
-#include <thread>
 
 // A write that fails says what failed and why, and leaves the database as it was: a squad page
 // is the import with the most rows to write.
@@ -35,39 +35,15 @@ protected:
     }
 };
 
-// Another program's connection that holds the exclusive lock: nobody else may even read.
-class OtherProgram {
-public:
-    explicit OtherProgram(const QString& path) : m_connection(path) {
-        EXPECT_TRUE(m_connection.open());
-        m_connection.exec(QStringLiteral("BEGIN EXCLUSIVE"));
-    }
-    ~OtherProgram() {
-        if (m_thread.joinable())
-            m_thread.join();
-        m_connection.tryExec(QStringLiteral("ROLLBACK"));
-    }
-    void releaseAfter(std::chrono::milliseconds delay) {
-        m_thread = std::thread([this, delay] {
-            std::this_thread::sleep_for(delay);
-            m_connection.exec(QStringLiteral("COMMIT"));
-        });
-    }
-    void release() { m_connection.exec(QStringLiteral("COMMIT")); }
-
-private:
-    DbConnection m_connection;
-    std::thread m_thread;
-};
-
 } // namespace
 
 // A lock held for a moment while the import starts: the import waits for it and files the
 // squad under the stored team and season.
 TEST_F(ImportWriteFailureTest, AShortLockIsWaitedFor) {
     {
-        OtherProgram other(data.path());
-        other.releaseAfter(std::chrono::milliseconds(300));
+        LockHolder other(data.path());
+        other.holdExclusiveLock();
+        other.commitAfter(std::chrono::milliseconds(300));
         const ImportOutcome outcome = importPage("squad/week-1.html", Wednesday);
         ASSERT_TRUE(outcome.imported) << prompts.texts.join(QLatin1Char('|')).toStdString();
     }
@@ -83,7 +59,8 @@ TEST_F(ImportWriteFailureTest, ALongLockIsRefusedAsInUse) {
     const QStringList before = DatabaseDump::Dump(data.connection());
     data.connection().setBusyTimeout(100);
     {
-        OtherProgram other(data.path());
+        LockHolder other(data.path());
+        other.holdExclusiveLock();
         EXPECT_FALSE(importPage("squad/week-1.html", Wednesday).imported);
         other.release();
     }

@@ -1,6 +1,7 @@
 #include "storage/DbConnection.h"
 #include "storage/DbError.h"
 #include "storage/DbStatement.h"
+#include "support/LockHolder.h"
 #include "support/TempDatabase.h"
 
 #include <QFile>
@@ -16,39 +17,8 @@
 namespace {
 
 const QString InUse = QStringLiteral("in use by another program");
-
-// A second connection to the same file that holds a lock until it is released, as another
-// program (or the message service thread) would.
-class LockHolder {
-public:
-    explicit LockHolder(const QString& path) : m_connection(path) {
-        EXPECT_TRUE(m_connection.open());
-    }
-    ~LockHolder() {
-        if (m_thread.joinable())
-            m_thread.join();
-        m_connection.tryExec(QStringLiteral("ROLLBACK"));
-    }
-    // The write lock: others may read, nobody else may write.
-    void holdWriteLock() {
-        m_connection.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        m_connection.exec(QStringLiteral("insert into T values ('held')"));
-    }
-    // The exclusive lock: nobody else may even read.
-    void holdExclusiveLock() { m_connection.exec(QStringLiteral("BEGIN EXCLUSIVE")); }
-    // Commits from another thread after the delay.
-    void commitAfter(std::chrono::milliseconds delay) {
-        m_thread = std::thread([this, delay] {
-            std::this_thread::sleep_for(delay);
-            m_connection.exec(QStringLiteral("COMMIT"));
-        });
-    }
-    void release() { m_connection.exec(QStringLiteral("COMMIT")); }
-
-private:
-    DbConnection m_connection;
-    std::thread m_thread;
-};
+// What the other connection has written, uncommitted, while it holds the write lock.
+const QString HeldWrite = QStringLiteral("insert into T values ('held')");
 
 class DbConnectionLockTest : public ::testing::Test {
 protected:
@@ -98,7 +68,7 @@ TEST_F(DbConnectionLockTest, ABriefLockIsWaitedFor) {
         connection().exec(QStringLiteral("delete from T"));
         {
             LockHolder other(file.path());
-            other.holdWriteLock();
+            other.holdWriteLock(HeldWrite);
             other.commitAfter(std::chrono::milliseconds(200));
             ASSERT_NO_THROW(kind.write(connection()));
         }
@@ -113,7 +83,7 @@ TEST_F(DbConnectionLockTest, ALockHeldPastTheTimeoutIsRefusedAsInUse) {
     for (const WriteKind& kind : WriteKinds) {
         SCOPED_TRACE(kind.name);
         LockHolder other(file.path());
-        other.holdWriteLock();
+        other.holdWriteLock(HeldWrite);
         try {
             kind.write(connection());
             ADD_FAILURE() << "the write went through a held lock";
@@ -127,7 +97,7 @@ TEST_F(DbConnectionLockTest, ALockHeldPastTheTimeoutIsRefusedAsInUse) {
     }
     // tryExec keeps the same reason for its caller.
     LockHolder other(file.path());
-    other.holdWriteLock();
+    other.holdWriteLock(HeldWrite);
     EXPECT_FALSE(connection().tryExec(QStringLiteral("insert into T values ('mine')")));
     EXPECT_TRUE(DbError::isBusyCode(connection().lastErrorCode()));
     EXPECT_TRUE(connection().lastError().contains(InUse));
