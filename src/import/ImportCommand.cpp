@@ -8,7 +8,6 @@
 #include "import/ImportPipeline.h"
 #include "import/ImportQueries.h"
 #include "import/PageFile.h"
-#include "import/PageImporter.h"
 #include "storage/DbConnection.h"
 #include "storage/DbError.h"
 #include "storage/TLRDB.h"
@@ -31,7 +30,7 @@ bool loadPage(ImportPipeline& pipeline, const QString& file, const QString& text
     QString error;
     try {
         pipeline.LoadSource(text);
-        error = pipeline.Importer(ikPavilion)->PageReadError();
+        error = pipeline.PageReadError();
     } catch (const std::bad_alloc&) {
         error = ImportMessages::PageOutOfMemory();
     }

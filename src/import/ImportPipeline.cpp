@@ -121,6 +121,11 @@ TImportKind ImportPipeline::Recognise(const QString& cleanedText) {
     return ikNone;
 }
 
+QString ImportPipeline::PageReadError() {
+    // The importers share one token list, so any of them can tell.
+    return Importer(ikPavilion)->PageReadError();
+}
+
 void ImportPipeline::ClearPage() {
     for (PageImporter* importer : m_importers) {
         if (importer)

@@ -67,6 +67,9 @@ public:
     TImportKind LoadSource(const QString& text);
     // The cleaned source of the last LoadSource.
     const QString& Source() const { return m_source; }
+    // Why the last page loaded could not be read into tokens at all (too large, out of memory);
+    // empty when it could. Such a page is also "not recognised", which would not say why.
+    QString PageReadError();
     // Hands an already cleaned text to every importer and recognises it: the first kind, in
     // the recognition order, whose importer's Validate accepts it (the match importer asked
     // with no match type).

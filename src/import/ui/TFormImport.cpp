@@ -263,7 +263,7 @@ void TFormImport::LoadSource(const QString& text) {
     QString error;
     try {
         detected = m_pipeline->LoadSource(text);
-        error = m_pipeline->Importer(ikPavilion)->PageReadError();
+        error = m_pipeline->PageReadError();
         if (error.isEmpty())
             m_memo->setPlainText(PageDisplay::SourceLines(m_pipeline->Source()));
     } catch (const std::bad_alloc&) {
