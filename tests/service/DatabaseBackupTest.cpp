@@ -1,5 +1,5 @@
 #include "service/BackupArchive.h"
-#include "service/BackupTestSupport.h"
+#include "support/BackupTestSupport.h"
 #include "service/DatabaseBackup.h"
 
 #include "core/FixedClock.h"

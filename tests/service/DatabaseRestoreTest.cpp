@@ -1,4 +1,4 @@
-#include "service/BackupTestSupport.h"
+#include "support/BackupTestSupport.h"
 #include "service/DatabaseBackup.h"
 #include "service/DatabaseRestore.h"
 

@@ -1,4 +1,4 @@
-#include "service/BackupTestSupport.h"
+#include "support/BackupTestSupport.h"
 
 #include <QDir>
 #include <QFile>
