@@ -39,7 +39,7 @@ DatabaseBackup::Result DatabaseBackup::run() {
     }
     const QString copy = work.filePath(entryName());
     QString error;
-    if (!DatabaseSnapshot::copyFile(m_databaseFile, copy, error))
+    if (!DatabaseSnapshot::copyFile(m_databaseFile, copy, error, DatabaseSnapshot::Target::Scratch))
         return {Outcome::Failed, QStringLiteral("The database could not be copied: ") + error};
     return writeArchive(copy);
 }

@@ -39,7 +39,7 @@ bool copy(DbConnection& source, DbConnection& target, QString& error) {
     return false;
 }
 
-bool copyFile(const QString& sourcePath, const QString& targetPath, QString& error) {
+bool copyFile(const QString& sourcePath, const QString& targetPath, QString& error, Target kind) {
     if (QFile::exists(targetPath)) {
         error = QStringLiteral("the file %1 exists already").arg(targetPath);
         return false;
@@ -53,6 +53,10 @@ bool copyFile(const QString& sourcePath, const QString& targetPath, QString& err
         }
         DbConnection target(targetPath);
         if (!target.open(DbConnection::OpenMode::CreateIfMissing)) {
+            error = target.lastError();
+        } else if (kind == Target::Scratch &&
+                   !target.tryExec(QStringLiteral("PRAGMA synchronous = OFF; "
+                                                  "PRAGMA journal_mode = OFF;"))) {
             error = target.lastError();
         } else {
             copied = copy(source, target, error);

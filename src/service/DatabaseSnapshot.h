@@ -14,8 +14,14 @@ namespace DatabaseSnapshot {
 // it was.
 bool copy(DbConnection& source, DbConnection& target, QString& error);
 
+enum class Target {
+    Kept,    // a file to keep: written to disk before the copy counts as done
+    Scratch, // a temporary file read once and deleted: not flushed to disk
+};
+
 // Copies the database file at sourcePath into a new file at targetPath (which must not exist).
 // A failed copy leaves no target file behind.
-bool copyFile(const QString& sourcePath, const QString& targetPath, QString& error);
+bool copyFile(const QString& sourcePath, const QString& targetPath, QString& error,
+              Target kind = Target::Kept);
 
 } // namespace DatabaseSnapshot
