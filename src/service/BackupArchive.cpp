@@ -26,7 +26,8 @@ bool BackupArchive::extract(const QString& target) {
     m_entryName.clear();
     int code = 0;
     const QByteArray name = QFile::encodeName(m_path);
-    std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open(name.constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+    std::unique_ptr<zip_t, ArchiveCloser> archive(
+        zip_open(name.constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
     if (!archive) {
         zip_error_t error;
         zip_error_init_with_code(&error, code);

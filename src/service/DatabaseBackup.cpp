@@ -28,8 +28,9 @@ DatabaseBackup::Result DatabaseBackup::run() {
         return {Outcome::Cancelled, {}};
     const QString folder = QFileInfo(m_archivePath).absolutePath();
     if (!QFileInfo(folder).isDir()) {
-        return {Outcome::Failed,
-                QStringLiteral("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder))};
+        return {
+            Outcome::Failed,
+            QStringLiteral("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder))};
     }
     QTemporaryDir work;
     if (!work.isValid()) {

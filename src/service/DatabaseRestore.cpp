@@ -57,12 +57,15 @@ QString DatabaseRestore::checkCandidate(DbConnection& candidate) {
     if (!candidate.open(DbConnection::OpenMode::ExistingOnly))
         return QStringLiteral("it does not hold a database (%1)").arg(candidate.lastError());
     try {
-        const QStringList problems = IntegrityCheck::problems(candidate, IntegrityCheck::Depth::Full);
+        const QStringList problems =
+            IntegrityCheck::problems(candidate, IntegrityCheck::Depth::Full);
         if (!problems.isEmpty())
-            return QStringLiteral("its database is damaged (%1)").arg(problems.first().simplified());
+            return QStringLiteral("its database is damaged (%1)")
+                .arg(problems.first().simplified());
         for (const char* table : RequiredTables) {
-            DbStatement query(candidate, QStringLiteral("select count(*) from sqlite_master where "
-                                                        "type = 'table' and name = ? collate nocase"));
+            DbStatement query(candidate,
+                              QStringLiteral("select count(*) from sqlite_master where "
+                                             "type = 'table' and name = ? collate nocase"));
             query.bind(1, QString::fromLatin1(table));
             if (!query.step() || query.integer(0) == 0)
                 return QStringLiteral("it holds no Longroom database (the table %1 is missing)")
@@ -82,7 +85,8 @@ QString DatabaseRestore::upgradeCandidate(DbConnection& candidate) {
     try {
         const int rc = schema.CreateDatabase();
         if (rc != ResultCode::Ok)
-            return QStringLiteral("its database could not be brought up to date (result %1)").arg(rc);
+            return QStringLiteral("its database could not be brought up to date (result %1)")
+                .arg(rc);
     } catch (const DbError& e) {
         return QStringLiteral("its database could not be brought up to date (%1)").arg(e.message());
     }
@@ -92,8 +96,9 @@ QString DatabaseRestore::upgradeCandidate(DbConnection& candidate) {
 DatabaseRestore::Result DatabaseRestore::run(const QString& archivePath) {
     QTemporaryDir work;
     if (!work.isValid())
-        return refuse(archivePath, QStringLiteral("no temporary folder could be made (%1)")
-                                       .arg(work.errorString()));
+        return refuse(
+            archivePath,
+            QStringLiteral("no temporary folder could be made (%1)").arg(work.errorString()));
     const QString candidateFile = work.filePath(QStringLiteral("restore.db3"));
     BackupArchive archive(archivePath);
     if (!archive.extract(candidateFile))
@@ -125,7 +130,8 @@ DatabaseRestore::Result DatabaseRestore::run(const QString& archivePath) {
         error = target.lastError();
     } else if (DatabaseSnapshot::copy(source, target, error)) {
         result.ok = true;
-        result.message = QStringLiteral("The database was restored from %1.").arg(native(archivePath));
+        result.message =
+            QStringLiteral("The database was restored from %1.").arg(native(archivePath));
         if (!result.keptCopy.isEmpty())
             result.message += QStringLiteral("\r\nThe database it replaced was kept as %1.")
                                   .arg(native(result.keptCopy));

@@ -18,7 +18,7 @@ class DatabaseRestore {
 public:
     struct Result {
         bool ok = false;
-        QString message; // what was done, or why nothing was done
+        QString message;  // what was done, or why nothing was done
         QString keptCopy; // the dated copy of the database it replaced (empty when none)
     };
 

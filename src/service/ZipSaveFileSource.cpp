@@ -61,9 +61,8 @@ zip_int64_t ZipSaveFileSource::handle(void* data, zip_uint64_t length, zip_sourc
         return written;
     }
     case ZIP_SOURCE_SEEK_WRITE: {
-        const zip_int64_t offset =
-            zip_source_seek_compute_offset(zip_uint64_t(m_file.pos()), zip_uint64_t(m_file.size()),
-                                           data, length, &m_error);
+        const zip_int64_t offset = zip_source_seek_compute_offset(
+            zip_uint64_t(m_file.pos()), zip_uint64_t(m_file.size()), data, length, &m_error);
         if (offset < 0)
             return -1;
         if (!m_file.seek(offset))

@@ -43,7 +43,9 @@ TEST(CliBackupRestore, BackupThenRestoreBringsTheSettingsBack) {
     QDir(dir.path()).mkdir(QStringLiteral("backups"));
     ASSERT_EQ(cli({QStringLiteral("init"), QStringLiteral("--db"), db}).exitCode, 0);
     ASSERT_EQ(cli({QStringLiteral("set"), QStringLiteral("--db"), db, QStringLiteral("TeamNumber"),
-                   QStringLiteral("4242")}).exitCode, 0);
+                   QStringLiteral("4242")})
+                  .exitCode,
+              0);
 
     const CliRun backup = cli({QStringLiteral("backup"), QStringLiteral("--db"), db,
                                QStringLiteral("--to"), to, QStringLiteral("--now"), Now});
@@ -52,7 +54,9 @@ TEST(CliBackupRestore, BackupThenRestoreBringsTheSettingsBack) {
     EXPECT_EQ(backup.out, QStringLiteral("backed up to ") + archive + QLatin1Char('\n'));
 
     ASSERT_EQ(cli({QStringLiteral("set"), QStringLiteral("--db"), db, QStringLiteral("TeamNumber"),
-                   QStringLiteral("7")}).exitCode, 0);
+                   QStringLiteral("7")})
+                  .exitCode,
+              0);
     const CliRun restore = cli({QStringLiteral("restore"), QStringLiteral("--db"), db, archive});
     ASSERT_EQ(restore.exitCode, 0) << restore.err.toStdString();
     EXPECT_TRUE(restore.out.contains(QStringLiteral("restored"))) << restore.out.toStdString();
@@ -82,20 +86,29 @@ TEST(CliBackupRestore, FailuresAndUsageErrors) {
         const char* message;
     } cases[] = {
         {"backup without --to", {QStringLiteral("backup"), QStringLiteral("--db"), db}, 2, "usage"},
-        {"restore without archive", {QStringLiteral("restore"), QStringLiteral("--db"), db}, 2, "usage"},
+        {"restore without archive",
+         {QStringLiteral("restore"), QStringLiteral("--db"), db},
+         2,
+         "usage"},
         {"backup into a missing folder",
          {QStringLiteral("backup"), QStringLiteral("--db"), db, QStringLiteral("--to"),
           dir.filePath(QStringLiteral("nowhere"))},
-         1, "does not exist"},
+         1,
+         "does not exist"},
         {"backup of a missing database",
-         {QStringLiteral("backup"), QStringLiteral("--db"), dir.filePath(QStringLiteral("none.db3")),
-          QStringLiteral("--to"), dir.path()},
-         1, "there is no database"},
-        {"restore of a damaged archive", {QStringLiteral("restore"), QStringLiteral("--db"), db, junk},
-         1, "was not restored"},
+         {QStringLiteral("backup"), QStringLiteral("--db"),
+          dir.filePath(QStringLiteral("none.db3")), QStringLiteral("--to"), dir.path()},
+         1,
+         "there is no database"},
+        {"restore of a damaged archive",
+         {QStringLiteral("restore"), QStringLiteral("--db"), db, junk},
+         1,
+         "was not restored"},
         {"restore of a missing archive",
-         {QStringLiteral("restore"), QStringLiteral("--db"), db, dir.filePath(QStringLiteral("gone.zip"))},
-         1, "there is no archive"},
+         {QStringLiteral("restore"), QStringLiteral("--db"), db,
+          dir.filePath(QStringLiteral("gone.zip"))},
+         1,
+         "there is no archive"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

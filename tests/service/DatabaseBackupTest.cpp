@@ -1,6 +1,6 @@
+#include "service/DatabaseBackup.h"
 #include "service/BackupArchive.h"
 #include "support/BackupTestSupport.h"
-#include "service/DatabaseBackup.h"
 
 #include "core/FixedClock.h"
 #include "storage/DbConnection.h"
@@ -53,7 +53,8 @@ TEST(DatabaseBackup, TwoBackupsOnOneDayLeaveOneArchiveHoldingTheLaterDatabase) {
             reports << p.total;
         });
         const DatabaseBackup::Result result = backup.run();
-        ASSERT_EQ(result.outcome, DatabaseBackup::Outcome::Complete) << result.message.toStdString();
+        ASSERT_EQ(result.outcome, DatabaseBackup::Outcome::Complete)
+            << result.message.toStdString();
         EXPECT_EQ(backup.archivePath(), QDir(folder.path()).filePath(TodaysArchive));
         ASSERT_FALSE(reports.isEmpty());
         EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
@@ -69,7 +70,9 @@ TEST(DatabaseBackup, TwoBackupsOnOneDayLeaveOneArchiveHoldingTheLaterDatabase) {
     DbConnection restored(extracted(later.archivePath(), work));
     ASSERT_TRUE(restored.open(DbConnection::OpenMode::ExistingOnly));
     EXPECT_TRUE(IntegrityCheck::problems(restored, IntegrityCheck::Depth::Full).isEmpty());
-    EXPECT_EQ(count(restored, QStringLiteral("select count(*) from LRPlayers where PLY_ID in (101, 102)")), 2);
+    EXPECT_EQ(count(restored,
+                    QStringLiteral("select count(*) from LRPlayers where PLY_ID in (101, 102)")),
+              2);
 }
 
 TEST(DatabaseBackup, ArchiveOfADatabaseWrittenMeanwhileIsConsistent) {
@@ -148,13 +151,11 @@ TEST(DatabaseBackup, FailedOrCancelledBackupKeepsTheEarlierArchive) {
         DatabaseBackup backup(database.path(), folder.path(), clock);
         const QString name(QString::fromLatin1(c.name));
         if (name == QLatin1String("folder that cannot be written")) {
-            backup.setArchiveFileFactory([](const QString& path) {
-                return std::make_unique<RefusingSaveFile>(path);
-            });
+            backup.setArchiveFileFactory(
+                [](const QString& path) { return std::make_unique<RefusingSaveFile>(path); });
         } else if (name == QLatin1String("disk full")) {
-            backup.setArchiveFileFactory([](const QString& path) {
-                return std::make_unique<FullDiskSaveFile>(path, 2048);
-            });
+            backup.setArchiveFileFactory(
+                [](const QString& path) { return std::make_unique<FullDiskSaveFile>(path, 2048); });
         } else if (name == QLatin1String("cancelled while writing")) {
             backup.setProgressHook([&backup](const DatabaseBackup::Progress&) { backup.cancel(); });
         } else {
@@ -176,6 +177,7 @@ TEST(DatabaseBackup, MissingFolderIsReported) {
     FixedClock clock(Morning);
     const DatabaseBackup::Result result = DatabaseBackup(database.path(), missing, clock).run();
     EXPECT_EQ(result.outcome, DatabaseBackup::Outcome::Failed);
-    EXPECT_TRUE(result.message.contains(QStringLiteral("does not exist"))) << result.message.toStdString();
+    EXPECT_TRUE(result.message.contains(QStringLiteral("does not exist")))
+        << result.message.toStdString();
     EXPECT_FALSE(QFileInfo::exists(missing));
 }

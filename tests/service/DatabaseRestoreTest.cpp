@@ -1,6 +1,6 @@
-#include "support/BackupTestSupport.h"
-#include "service/DatabaseBackup.h"
 #include "service/DatabaseRestore.h"
+#include "service/DatabaseBackup.h"
+#include "support/BackupTestSupport.h"
 
 #include "core/FixedClock.h"
 #include "storage/DbStatement.h"
@@ -41,13 +41,18 @@ TEST(DatabaseRestore, RestoreRoundTripsAndKeepsTheReplacedDatabase) {
     database.addPlayer(302, 7);
 
     FakePrompts prompts;
-    const DatabaseRestore::Result result = DatabaseRestore(database.path(), prompts, clock).run(archive);
+    const DatabaseRestore::Result result =
+        DatabaseRestore(database.path(), prompts, clock).run(archive);
     ASSERT_TRUE(result.ok) << result.message.toStdString();
     EXPECT_TRUE(prompts.texts.isEmpty()) << prompts.texts.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(count(database.connection(), QStringLiteral("select group_concat(PLY_ID) from LRPlayers")), 301);
+    EXPECT_EQ(
+        count(database.connection(), QStringLiteral("select group_concat(PLY_ID) from LRPlayers")),
+        301);
 
-    const QString kept = QFileInfo(database.path()).dir().filePath(
-        QStringLiteral("Longroom_before_restore_20261213_190507.db3"));
+    const QString kept =
+        QFileInfo(database.path())
+            .dir()
+            .filePath(QStringLiteral("Longroom_before_restore_20261213_190507.db3"));
     EXPECT_EQ(result.keptCopy, kept);
     EXPECT_TRUE(result.message.contains(QDir::toNativeSeparators(kept)));
     DbConnection before(kept);
@@ -55,7 +60,8 @@ TEST(DatabaseRestore, RestoreRoundTripsAndKeepsTheReplacedDatabase) {
     EXPECT_EQ(count(before, QStringLiteral("select group_concat(PLY_ID) from LRPlayers")), 302);
 
     // A second restore in the same second keeps its copy under a name of its own.
-    const DatabaseRestore::Result again = DatabaseRestore(database.path(), prompts, clock).run(archive);
+    const DatabaseRestore::Result again =
+        DatabaseRestore(database.path(), prompts, clock).run(archive);
     ASSERT_TRUE(again.ok);
     EXPECT_NE(again.keptCopy, kept);
     EXPECT_TRUE(QFileInfo::exists(again.keptCopy));
@@ -73,7 +79,8 @@ TEST(DatabaseRestore, OlderBackupIsBroughtUpToDate) {
     FakePrompts prompts;
     ASSERT_TRUE(DatabaseRestore(database.path(), prompts, clock).run(archive).ok);
     EXPECT_EQ(count(database.connection(), QStringLiteral("select count(*) from sqlite_master "
-                                                          "where name = 'LRPartnerships'")), 1);
+                                                          "where name = 'LRPartnerships'")),
+              1);
 }
 
 // Whatever is wrong with the archive, the database and its folder stay exactly as they were.
@@ -125,9 +132,11 @@ TEST(DatabaseRestore, DamagedOrForeignArchiveIsRefusedTouchingNothing) {
              file.write(goodZip.left(goodZip.size() / 2));
          },
          "not a ZIP archive"},
-        {"two files", zipOf({{QStringLiteral("Longroom.db3"), dbBytes}, {QStringLiteral("notes.txt"), "x"}}),
+        {"two files",
+         zipOf({{QStringLiteral("Longroom.db3"), dbBytes}, {QStringLiteral("notes.txt"), "x"}}),
          "one database file"},
-        {"a text file", zipOf({{QStringLiteral("Longroom.db3"), QByteArray("hello\n").repeated(900)}}),
+        {"a text file",
+         zipOf({{QStringLiteral("Longroom.db3"), QByteArray("hello\n").repeated(900)}}),
          "does not hold a database"},
         {"a damaged database", zipOf({{QStringLiteral("Longroom.db3"), damaged}}), ""},
         {"another program's database", zipOf({{QStringLiteral("Longroom.db3"), foreign}}),
@@ -142,10 +151,12 @@ TEST(DatabaseRestore, DamagedOrForeignArchiveIsRefusedTouchingNothing) {
         QFile::remove(archive);
         c.make(archive);
         FakePrompts prompts;
-        const DatabaseRestore::Result result = DatabaseRestore(database.path(), prompts, clock).run(archive);
+        const DatabaseRestore::Result result =
+            DatabaseRestore(database.path(), prompts, clock).run(archive);
         EXPECT_FALSE(result.ok);
         EXPECT_TRUE(result.message.contains(QStringLiteral("was not restored")));
-        EXPECT_TRUE(result.message.contains(QString::fromLatin1(c.reason))) << result.message.toStdString();
+        EXPECT_TRUE(result.message.contains(QString::fromLatin1(c.reason)))
+            << result.message.toStdString();
         EXPECT_TRUE(result.keptCopy.isEmpty());
         EXPECT_EQ(readFile(database.path()), before);
         EXPECT_EQ(filesIn(QFileInfo(database.path()).path()), filesBefore);

@@ -12,7 +12,8 @@ namespace BackupTestSupport {
 
 void writeZip(const QString& path, const QList<QPair<QString, QByteArray>>& entries) {
     int code = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    zip_t* archive =
+        zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     if (!archive)
         return;
     for (const auto& [name, content] : entries) {

@@ -23,7 +23,8 @@ DatabaseBackupActions::DatabaseBackupActions(DbConnection& connection, SettingsS
     m_chooseArchive = [](QWidget* owner, const QString& title, const QString& start) {
         return QFileDialog::getOpenFileName(
             owner, title, start,
-            QStringLiteral("Longroom backups (Longroom_*.zip);;ZIP archives (*.zip);;All files (*)"));
+            QStringLiteral(
+                "Longroom backups (Longroom_*.zip);;ZIP archives (*.zip);;All files (*)"));
     };
 }
 
@@ -53,8 +54,8 @@ void DatabaseBackupActions::backup(QWidget* parent) {
 }
 
 bool DatabaseBackupActions::restore(QWidget* parent) {
-    const QString archive = m_chooseArchive(parent, QStringLiteral("Restore from backup"),
-                                            lastBackupDir());
+    const QString archive =
+        m_chooseArchive(parent, QStringLiteral("Restore from backup"), lastBackupDir());
     if (archive.isEmpty())
         return false;
     if (!m_prompts.confirm(QStringLiteral("Restore the database from the backup %1?\r\nEverything "
@@ -74,8 +75,9 @@ bool DatabaseBackupActions::restore(QWidget* parent) {
         return false;
     }
     if (!reopened) {
-        m_prompts.error(result.message + QStringLiteral("\r\nThe database could not be opened "
-                                                        "again: ") +
+        m_prompts.error(result.message +
+                        QStringLiteral("\r\nThe database could not be opened "
+                                       "again: ") +
                         m_connection.lastError());
         return true;
     }

@@ -18,15 +18,14 @@ class DatabaseBackupActions : public QObject {
     Q_OBJECT
 public:
     // Asks for a folder (dialog title, preset folder); empty when the user cancels.
-    using FolderChooser = std::function<QString(QWidget* parent, const QString& title,
-                                                const QString& start)>;
+    using FolderChooser =
+        std::function<QString(QWidget* parent, const QString& title, const QString& start)>;
     // Asks for an archive to restore (dialog title, folder to start in); empty when cancelled.
-    using ArchiveChooser = std::function<QString(QWidget* parent, const QString& title,
-                                                 const QString& start)>;
+    using ArchiveChooser =
+        std::function<QString(QWidget* parent, const QString& title, const QString& start)>;
 
     DatabaseBackupActions(DbConnection& connection, SettingsStore& settings, Prompts& prompts,
-                          const Clock& clock, const QString& programDir,
-                          QObject* parent = nullptr);
+                          const Clock& clock, const QString& programDir, QObject* parent = nullptr);
 
     void setFolderChooser(FolderChooser chooser) { m_chooseFolder = std::move(chooser); }
     void setArchiveChooser(ArchiveChooser chooser) { m_chooseArchive = std::move(chooser); }

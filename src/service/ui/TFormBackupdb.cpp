@@ -33,8 +33,8 @@ QProgressBar* progressBar(const char* name, QWidget* parent) {
 
 } // namespace
 
-TFormBackupdb::TFormBackupdb(const QString& folder, const QString& databaseFile,
-                             const Clock& clock, Prompts& prompts, QWidget* parent)
+TFormBackupdb::TFormBackupdb(const QString& folder, const QString& databaseFile, const Clock& clock,
+                             Prompts& prompts, QWidget* parent)
     : QDialog(parent), m_backup(databaseFile, folder, clock), m_prompts(prompts) {
     setObjectName(QStringLiteral("FormBackupdb"));
     setWindowTitle(QStringLiteral("Backup DB"));

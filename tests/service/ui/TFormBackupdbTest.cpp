@@ -21,18 +21,28 @@ namespace {
 
 class TFormBackupdbTest : public ::testing::Test {
 protected:
-    QString text(const char* name) { return window->findChild<QLabel*>(QLatin1String(name))->text(); }
+    QString text(const char* name) {
+        return window->findChild<QLabel*>(QLatin1String(name))->text();
+    }
     int progress(const char* name) {
         return window->findChild<QProgressBar*>(QLatin1String(name))->value();
     }
-    QPushButton* button() { return window->findChild<QPushButton*>(QStringLiteral("ButtonCancel")); }
-    QString archive() const { return QDir(folder.path()).filePath(QStringLiteral("Longroom_20261213.zip")); }
+    QPushButton* button() {
+        return window->findChild<QPushButton*>(QStringLiteral("ButtonCancel"));
+    }
+    QString archive() const {
+        return QDir(folder.path()).filePath(QStringLiteral("Longroom_20261213.zip"));
+    }
 
     // Shows the window as the Data menu does and presses Close once the backup has ended.
     void runToClose() {
-        QObject::connect(window.get(), &TFormBackupdb::backupEnded, window.get(),
-                         [this] { ended = snapshot(); QTimer::singleShot(0, button(), &QPushButton::click); },
-                         Qt::QueuedConnection);
+        QObject::connect(
+            window.get(), &TFormBackupdb::backupEnded, window.get(),
+            [this] {
+                ended = snapshot();
+                QTimer::singleShot(0, button(), &QPushButton::click);
+            },
+            Qt::QueuedConnection);
         window->exec();
     }
 
@@ -41,8 +51,8 @@ protected:
         int fileProgress = -1, totalProgress = -1;
     };
     Seen snapshot() {
-        return {window->windowTitle(), button()->text(), text("LabelBackupName"),
-                text("LabelTimeElapsed"), text("LabelCurrentFile"), progress("ProgressBarFile"),
+        return {window->windowTitle(),       button()->text(),         text("LabelBackupName"),
+                text("LabelTimeElapsed"),    text("LabelCurrentFile"), progress("ProgressBarFile"),
                 progress("ProgressBarTotal")};
     }
 

@@ -24,17 +24,19 @@ class MainWindowBackupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         prompts.defaultAnswer = {false, false};
-        window = ApplicationStartup(AppPaths(dir.path(), dir.path(), dir.path()), prompts, clock).run();
+        window =
+            ApplicationStartup(AppPaths(dir.path(), dir.path(), dir.path()), prompts, clock).run();
         ASSERT_TRUE(window);
         // Each backup window is closed as soon as its backup has ended.
-        QObject::connect(&window->backupActions(), &DatabaseBackupActions::backupWindowOpened,
-                         window.get(), [](TFormBackupdb* backup) {
-                             QObject::connect(backup, &TFormBackupdb::backupEnded, backup, [backup] {
-                                 QTimer::singleShot(0, backup->findChild<QPushButton*>(
-                                                           QStringLiteral("ButtonCancel")),
-                                                    &QPushButton::click);
-                             });
-                         });
+        QObject::connect(
+            &window->backupActions(), &DatabaseBackupActions::backupWindowOpened, window.get(),
+            [](TFormBackupdb* backup) {
+                QObject::connect(backup, &TFormBackupdb::backupEnded, backup, [backup] {
+                    QTimer::singleShot(
+                        0, backup->findChild<QPushButton*>(QStringLiteral("ButtonCancel")),
+                        &QPushButton::click);
+                });
+            });
         window->backupActions().setFolderChooser(
             [this](QWidget*, const QString& title, const QString& start) {
                 folderDialogs << title + QLatin1Char('|') + start;
@@ -83,7 +85,8 @@ TEST_F(MainWindowBackupTest, BackupRemembersItsFolderAndCancelledDialogDoesNothi
     chosenFolder = backups.path();
     trigger("ActionBackupDB");
     EXPECT_EQ(setting(SettingsKeys::LastBackupDir), backups.path());
-    EXPECT_TRUE(QFileInfo::exists(QDir(backups.path()).filePath(QStringLiteral("Longroom_20261213.zip"))));
+    EXPECT_TRUE(
+        QFileInfo::exists(QDir(backups.path()).filePath(QStringLiteral("Longroom_20261213.zip"))));
     EXPECT_TRUE(window->connection().isOpen());
 
     trigger("ActionBackupDB");
@@ -93,8 +96,10 @@ TEST_F(MainWindowBackupTest, BackupRemembersItsFolderAndCancelledDialogDoesNothi
 
 // The restored settings, team and pages are shown at once, without a restart.
 TEST_F(MainWindowBackupTest, RestoreReloadsTheWindowFromTheBackup) {
-    ASSERT_EQ(window->settings().SetSetting(QStringLiteral("SeasonNumber"), QStringLiteral("41")), ResultCode::Ok);
-    ASSERT_EQ(window->settings().SetSetting(QStringLiteral("TeamNumber"), QStringLiteral("4242")), ResultCode::Ok);
+    ASSERT_EQ(window->settings().SetSetting(QStringLiteral("SeasonNumber"), QStringLiteral("41")),
+              ResultCode::Ok);
+    ASSERT_EQ(window->settings().SetSetting(QStringLiteral("TeamNumber"), QStringLiteral("4242")),
+              ResultCode::Ok);
     window->connection().exec(QStringLiteral("insert into LRPlayers(PLY_ID, PLY_Name, PLY_TeamID) "
                                              "values (11, 'Ada Opener', 4242)"));
     window->reloadAfterRestore();
@@ -102,7 +107,8 @@ TEST_F(MainWindowBackupTest, RestoreReloadsTheWindowFromTheBackup) {
     chosenFolder = backups.path();
     trigger("ActionBackupDB");
     window->connection().exec(QStringLiteral("delete from LRPlayers"));
-    ASSERT_EQ(window->settings().SetSetting(QStringLiteral("TeamNumber"), QStringLiteral("7")), ResultCode::Ok);
+    ASSERT_EQ(window->settings().SetSetting(QStringLiteral("TeamNumber"), QStringLiteral("7")),
+              ResultCode::Ok);
     window->reloadAfterRestore();
     ASSERT_EQ(window->teamNumber(), 7);
     ASSERT_EQ(window->playersPage()->playerCount(), 0);
@@ -121,12 +127,14 @@ TEST_F(MainWindowBackupTest, RestoreReloadsTheWindowFromTheBackup) {
     EXPECT_EQ(setting(SettingsKeys::TeamNumber), QStringLiteral("4242"));
     ASSERT_FALSE(prompts.requests.isEmpty());
     EXPECT_EQ(prompts.requests.last().kind, PromptKind::Information);
-    EXPECT_TRUE(prompts.texts.last().contains(QStringLiteral("Longroom_before_restore_20261213_090000.db3")))
+    EXPECT_TRUE(prompts.texts.last().contains(
+        QStringLiteral("Longroom_before_restore_20261213_090000.db3")))
         << prompts.texts.last().toStdString();
 }
 
 TEST_F(MainWindowBackupTest, RefusedRestoreLeavesTheWindowAsItWas) {
-    ASSERT_EQ(window->settings().SetSetting(QStringLiteral("TeamNumber"), QStringLiteral("7")), ResultCode::Ok);
+    ASSERT_EQ(window->settings().SetSetting(QStringLiteral("TeamNumber"), QStringLiteral("7")),
+              ResultCode::Ok);
     window->reloadAfterRestore();
     chosenArchive = QDir(backups.path()).filePath(QStringLiteral("not-a-backup.zip"));
     {
