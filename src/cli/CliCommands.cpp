@@ -5,6 +5,8 @@
 #include "storage/SettingsStore.h"
 #include "core/SystemClock.h"
 #include "import/ImportCommand.h"
+#include "service/DatabaseBackup.h"
+#include "service/DatabaseRestore.h"
 #include "storage/DatabaseSchema.h"
 #include "storage/DbConnection.h"
 #include "storage/DbError.h"
@@ -23,7 +25,9 @@ const char* const Usage =
     "  longroom-cli get    --db PATH KEY\n"
     "  longroom-cli detect FILE...\n"
     "  longroom-cli import --db PATH [--as KIND] [--match-type N] [--bot]\n"
-    "                      [--nets-week YYYY-MM-DD] [--now \"YYYY-MM-DD HH:MM:SS\"] [--yes] FILE...\n";
+    "                      [--nets-week YYYY-MM-DD] [--now \"YYYY-MM-DD HH:MM:SS\"] [--yes] FILE...\n"
+    "  longroom-cli backup  --db PATH --to DIR\n"
+    "  longroom-cli restore --db PATH [--update-training] ARCHIVE\n";
 
 void print(FILE* stream, const QString& text) {
     std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
@@ -43,6 +47,8 @@ struct Parsed {
     QString netsWeek;
     QString now;
     bool yes = false;
+    // backup
+    QString to;
 };
 
 // The flags that take a value, and where parse() puts it.
@@ -57,6 +63,8 @@ QString* valueOf(Parsed& parsed, const QString& flag) {
         return &parsed.netsWeek;
     if (flag == QLatin1String("--now"))
         return &parsed.now;
+    if (flag == QLatin1String("--to"))
+        return &parsed.to;
     return nullptr;
 }
 
@@ -201,25 +209,33 @@ bool importOptions(const Parsed& parsed, ImportCommand::Options& options) {
     return true;
 }
 
+// The clock of a command: the system's, or the moment given by --now. False (with a message)
+// when --now is not understood.
+bool commandClock(const Parsed& parsed, FixedClock& fixedClock, const Clock*& clock) {
+    static const SystemClock systemClock;
+    clock = &systemClock;
+    if (parsed.now.isEmpty())
+        return true;
+    const QDateTime now = QDateTime::fromString(parsed.now, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!now.isValid()) {
+        print(stderr, QStringLiteral("error: --now takes \"YYYY-MM-DD HH:MM:SS\""));
+        return false;
+    }
+    fixedClock.set(now);
+    clock = &fixedClock;
+    return true;
+}
+
 int runImport(const Parsed& parsed) {
     ImportCommand::Options options;
     if (parsed.positional.isEmpty() || !importOptions(parsed, options)) {
         std::fputs(Usage, stderr);
         return 2;
     }
-    SystemClock systemClock;
     FixedClock fixedClock;
-    const Clock* clock = &systemClock;
-    if (!parsed.now.isEmpty()) {
-        const QDateTime now =
-            QDateTime::fromString(parsed.now, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (!now.isValid()) {
-            print(stderr, QStringLiteral("error: --now takes \"YYYY-MM-DD HH:MM:SS\""));
-            return 2;
-        }
-        fixedClock.set(now);
-        clock = &fixedClock;
-    }
+    const Clock* clock = nullptr;
+    if (!commandClock(parsed, fixedClock, clock))
+        return 2;
     DbConnection connection;
     if (!openDatabase(connection, parsed.db, false))
         return 1;
@@ -229,6 +245,64 @@ int runImport(const Parsed& parsed) {
     ImportCommand command(db, settings, prompts, *clock);
     return command.Import(parsed.positional, options,
                           [](const QString& line) { print(stdout, line); });
+}
+
+int runBackup(const Parsed& parsed) {
+    if (parsed.to.isEmpty() || !parsed.positional.isEmpty()) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    FixedClock fixedClock;
+    const Clock* clock = nullptr;
+    if (!commandClock(parsed, fixedClock, clock))
+        return 2;
+    // The database is only read, through a connection of the backup's own.
+    DbConnection connection;
+    if (!openDatabase(connection, parsed.db, false))
+        return 1;
+    connection.close();
+    DatabaseBackup backup(parsed.db, parsed.to, *clock);
+    const DatabaseBackup::Result result = backup.run();
+    if (result.outcome != DatabaseBackup::Outcome::Complete) {
+        print(stderr, QStringLiteral("error: ") + result.message);
+        return 1;
+    }
+    print(stdout, QStringLiteral("backed up to ") + backup.archivePath());
+    return 0;
+}
+
+// A database that is not there yet is made from the backup (a new machine, a lost file).
+int runRestore(const Parsed& parsed) {
+    if (parsed.positional.size() != 1) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    if (parsed.db.isEmpty()) {
+        print(stderr, QStringLiteral("error: --db PATH is required"));
+        return 1;
+    }
+    FixedClock fixedClock;
+    const Clock* clock = nullptr;
+    if (!commandClock(parsed, fixedClock, clock))
+        return 2;
+    const QString archive = parsed.positional.first();
+    if (!QFileInfo::exists(archive)) {
+        print(stderr, QStringLiteral("error: there is no archive at %1").arg(archive));
+        return 1;
+    }
+    if (QFileInfo::exists(parsed.db)) {
+        DbConnection connection;
+        if (!openDatabase(connection, parsed.db, false))
+            return 1;
+    }
+    ConsolePrompts prompts(parsed.updateTraining);
+    const DatabaseRestore::Result result = DatabaseRestore(parsed.db, prompts, *clock).run(archive);
+    if (!result.ok) {
+        print(stderr, QStringLiteral("error: ") + result.message);
+        return 1;
+    }
+    print(stdout, result.message);
+    return 0;
 }
 
 } // namespace
@@ -257,6 +331,10 @@ int run(const QStringList& arguments) {
             return runDetect(parsed);
         if (command == QLatin1String("import"))
             return runImport(parsed);
+        if (command == QLatin1String("backup"))
+            return runBackup(parsed);
+        if (command == QLatin1String("restore"))
+            return runRestore(parsed);
     } catch (const DbError& e) {
         print(stderr, QStringLiteral("error: ") + e.message());
         return 1;

@@ -6,10 +6,11 @@
 
 namespace IntegrityCheck {
 
-QStringList problems(DbConnection& connection) {
+QStringList problems(DbConnection& connection, Depth depth) {
     QStringList found;
     try {
-        DbStatement check(connection, QStringLiteral("PRAGMA quick_check"));
+        DbStatement check(connection, depth == Depth::Full ? QStringLiteral("PRAGMA integrity_check")
+                                                           : QStringLiteral("PRAGMA quick_check"));
         while (check.step()) {
             const QString line = check.text(0);
             if (line != QLatin1String("ok"))

@@ -11,6 +11,7 @@
 #include "import/ImportActionRules.h"
 #include "import/ImportMessages.h"
 #include "import/ui/TFormImport.h"
+#include "service/ui/DatabaseBackupActions.h"
 #include "storage/DbError.h"
 #include "storage/ResultCode.h"
 #include "views/ui/MainWindowPage.h"
@@ -151,6 +152,7 @@ void TFormMain::createActions() {
         {"ActionImportPlayer2", "Import Player", 9},
         {"ActionSettings", "Settings", 0},
         {"ActionBackupDB", "Backup DB", 0},
+        {"ActionRestoreDB", "Restore from backup", 0},
         {"ActionEditNets", "Edit Nets", 0},
         {"ActionHelpAbout", "About", 0},
         {"ActionReadMe", "View ReadMe File", 0},
@@ -184,6 +186,15 @@ void TFormMain::createActions() {
 
     connect(action(QStringLiteral("ActionSettings")), &QAction::triggered, this,
             &TFormMain::openSettings);
+    action(QStringLiteral("ActionRestoreDB"))->setText(QStringLiteral("Restore from backup\u2026"));
+    m_backupActions = new DatabaseBackupActions(m_connection, m_settings, m_prompts, m_clock,
+                                                m_paths.programDir(), this);
+    connect(action(QStringLiteral("ActionBackupDB")), &QAction::triggered, this,
+            [this] { m_backupActions->backup(this); });
+    connect(action(QStringLiteral("ActionRestoreDB")), &QAction::triggered, this, [this] {
+        if (m_backupActions->restore(this))
+            reloadAfterRestore();
+    });
     connect(action(QStringLiteral("ActionExit")), &QAction::triggered, this, &QWidget::close);
     connect(action(QStringLiteral("ActionHelpAbout")), &QAction::triggered, this, [this] {
         if (!m_about)
@@ -208,10 +219,13 @@ void TFormMain::createActions() {
 void TFormMain::createMenus() {
     auto add = [this](QMenu* menu, const char* name) { menu->addAction(action(QLatin1String(name))); };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    add(file, "ActionBackupDB");
     add(file, "ActionSettings");
     file->addSeparator();
     add(file, "ActionExit");
+
+    QMenu* data = menuBar()->addMenu(QStringLiteral("&Data"));
+    add(data, "ActionBackupDB");
+    add(data, "ActionRestoreDB");
 
     QMenu* import = menuBar()->addMenu(QStringLiteral("&Import"));
     for (const char* name : {"ActionImportPavilion", "ActionImportSquad", "ActionImportNets",
@@ -524,6 +538,16 @@ int TFormMain::LoadAllDataStep(int step) {
         }
     });
     return ResultCode::Ok;
+}
+
+// Every page holds what it read from the database it replaced: settings, team and pages are
+// all read again, as at start.
+void TFormMain::reloadAfterRestore() {
+    LoadSettings();
+    loadCurrentTeam();
+    LoadPlayerList();
+    LoadAllData(nullptr);
+    updateCaption();
 }
 
 void TFormMain::ShowTeamSummary() {

@@ -29,6 +29,7 @@ class TeamPage;
 class TeamSummaryPanel;
 class TFramePlayers;
 class TFrameWages;
+class DatabaseBackupActions;
 
 // The main window: page tabs for every view, the actions that start imports and dialogs, and
 // the state the views share (connection, data access, current team, settings). Each page
@@ -112,6 +113,10 @@ public:
     TFrameWages* wagesPage() const;
     TFormSettings* settingsDialog();
     void setSort(int column, bool ascending);
+    // The Data menu's backup and restore (tests give it their own file choices).
+    DatabaseBackupActions& backupActions() { return *m_backupActions; }
+    // Loads everything again, as at start, after the database was restored from a backup.
+    void reloadAfterRestore();
 
     // The two team numbers that switch on diagnostic mode.
     static bool isDiagnosticTeam(int teamNumber);
@@ -185,4 +190,5 @@ private:
     TFormReadMe* m_readMe = nullptr;
     TFormSettings* m_settingsDialog = nullptr;
     TFormImport* m_importWindow = nullptr;
+    DatabaseBackupActions* m_backupActions = nullptr;
 };

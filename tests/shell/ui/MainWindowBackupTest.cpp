@@ -1,0 +1,152 @@
+#include "core/AppPaths.h"
+#include "core/FixedClock.h"
+#include "service/ui/DatabaseBackupActions.h"
+#include "service/ui/TFormBackupdb.h"
+#include "shell/ui/ApplicationStartup.h"
+#include "shell/ui/TFormMain.h"
+#include "storage/ResultCode.h"
+#include "storage/SettingsKeys.h"
+#include "support/FakePrompts.h"
+#include "support/QStringPrinter.h"
+#include "views/ui/TFramePlayers.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindowBackupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prompts.defaultAnswer = {false, false};
+        window =
+            ApplicationStartup(AppPaths(dir.path(), dir.path(), dir.path()), prompts, clock).run();
+        ASSERT_TRUE(window);
+        // Each backup window is closed as soon as its backup has ended.
+        QObject::connect(
+            &window->backupActions(), &DatabaseBackupActions::backupWindowOpened, window.get(),
+            [](TFormBackupdb* backup) {
+                QObject::connect(backup, &TFormBackupdb::backupEnded, backup, [backup] {
+                    QTimer::singleShot(
+                        0, backup->findChild<QPushButton*>(QStringLiteral("ButtonCancel")),
+                        &QPushButton::click);
+                });
+            });
+        window->backupActions().setFolderChooser(
+            [this](QWidget*, const QString& title, const QString& start) {
+                folderDialogs << title + QLatin1Char('|') + start;
+                return chosenFolder;
+            });
+        window->backupActions().setArchiveChooser(
+            [this](QWidget*, const QString&, const QString&) { return chosenArchive; });
+        prompts.clear();
+    }
+
+    void trigger(const char* action) { window->action(QLatin1String(action))->trigger(); }
+    QString setting(SettingsKeys::Key key) { return window->settings().text(key); }
+
+    QTemporaryDir dir;
+    QTemporaryDir backups;
+    FakePrompts prompts;
+    FixedClock clock{QDateTime(QDate(2026, 12, 13), QTime(9, 0))};
+    std::unique_ptr<TFormMain> window;
+    QStringList folderDialogs;
+    QString chosenFolder;
+    QString chosenArchive;
+};
+
+} // namespace
+
+TEST_F(MainWindowBackupTest, DataMenuHoldsBackupAndRestore) {
+    QMenu* data = nullptr;
+    for (QAction* menu : window->menuBar()->actions()) {
+        if (menu->text().remove(QLatin1Char('&')) == QLatin1String("Data"))
+            data = menu->menu();
+    }
+    ASSERT_TRUE(data);
+    QStringList captions;
+    for (QAction* action : data->actions())
+        captions << action->text();
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Backup DB"),
+                                     QStringLiteral("Restore from backup\u2026")}));
+}
+
+TEST_F(MainWindowBackupTest, BackupRemembersItsFolderAndCancelledDialogDoesNothing) {
+    trigger("ActionBackupDB"); // the folder dialog is cancelled
+    EXPECT_EQ(folderDialogs, QStringList{QStringLiteral("Select folder|") + dir.path()});
+    EXPECT_TRUE(setting(SettingsKeys::LastBackupDir).isEmpty());
+    EXPECT_TRUE(QDir(backups.path()).isEmpty());
+
+    chosenFolder = backups.path();
+    trigger("ActionBackupDB");
+    EXPECT_EQ(setting(SettingsKeys::LastBackupDir), backups.path());
+    EXPECT_TRUE(
+        QFileInfo::exists(QDir(backups.path()).filePath(QStringLiteral("Longroom_20261213.zip"))));
+    EXPECT_TRUE(window->connection().isOpen());
+
+    trigger("ActionBackupDB");
+    EXPECT_EQ(folderDialogs.last(), QStringLiteral("Select folder|") + backups.path());
+    EXPECT_TRUE(prompts.texts.isEmpty()) << prompts.texts.join(QLatin1Char('|')).toStdString();
+}
+
+// The restored settings, team and pages are shown at once, without a restart.
+TEST_F(MainWindowBackupTest, RestoreReloadsTheWindowFromTheBackup) {
+    ASSERT_EQ(window->settings().SetSetting(QStringLiteral("SeasonNumber"), QStringLiteral("41")),
+              ResultCode::Ok);
+    ASSERT_EQ(window->settings().SetSetting(QStringLiteral("TeamNumber"), QStringLiteral("4242")),
+              ResultCode::Ok);
+    window->connection().exec(QStringLiteral("insert into LRPlayers(PLY_ID, PLY_Name, PLY_TeamID) "
+                                             "values (11, 'Ada Opener', 4242)"));
+    window->reloadAfterRestore();
+    ASSERT_EQ(window->playersPage()->playerCount(), 1);
+    chosenFolder = backups.path();
+    trigger("ActionBackupDB");
+    window->connection().exec(QStringLiteral("delete from LRPlayers"));
+    ASSERT_EQ(window->settings().SetSetting(QStringLiteral("TeamNumber"), QStringLiteral("7")),
+              ResultCode::Ok);
+    window->reloadAfterRestore();
+    ASSERT_EQ(window->teamNumber(), 7);
+    ASSERT_EQ(window->playersPage()->playerCount(), 0);
+
+    chosenArchive = QDir(backups.path()).filePath(QStringLiteral("Longroom_20261213.zip"));
+    prompts.queue(false); // the question whether to restore: No
+    trigger("ActionRestoreDB");
+    EXPECT_EQ(window->teamNumber(), 7);
+
+    prompts.clear();
+    prompts.queue(true);
+    trigger("ActionRestoreDB");
+    EXPECT_TRUE(window->connection().isOpen());
+    EXPECT_EQ(window->teamNumber(), 4242);
+    EXPECT_EQ(window->playersPage()->playerCount(), 1);
+    EXPECT_EQ(setting(SettingsKeys::TeamNumber), QStringLiteral("4242"));
+    ASSERT_FALSE(prompts.requests.isEmpty());
+    EXPECT_EQ(prompts.requests.last().kind, PromptKind::Information);
+    EXPECT_TRUE(prompts.texts.last().contains(
+        QStringLiteral("Longroom_before_restore_20261213_090000.db3")))
+        << prompts.texts.last().toStdString();
+}
+
+TEST_F(MainWindowBackupTest, RefusedRestoreLeavesTheWindowAsItWas) {
+    ASSERT_EQ(window->settings().SetSetting(QStringLiteral("TeamNumber"), QStringLiteral("7")),
+              ResultCode::Ok);
+    window->reloadAfterRestore();
+    chosenArchive = QDir(backups.path()).filePath(QStringLiteral("not-a-backup.zip"));
+    {
+        QFile junk(chosenArchive);
+        ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+        junk.write("junk");
+    }
+    prompts.queue(true);
+    trigger("ActionRestoreDB");
+    EXPECT_TRUE(window->connection().isOpen());
+    EXPECT_EQ(window->teamNumber(), 7);
+    ASSERT_EQ(prompts.requests.size(), 2);
+    EXPECT_EQ(prompts.requests.last().kind, PromptKind::Error);
+    EXPECT_TRUE(prompts.texts.last().contains(QStringLiteral("was not restored")));
+}
