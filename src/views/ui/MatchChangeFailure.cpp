@@ -7,7 +7,8 @@
 
 namespace MatchChangeFailure {
 
-bool run(Prompts& prompts, const MatchChanges& changes, const std::function<int()>& change) {
+bool run(Prompts& prompts, const MatchChanges& changes, const std::function<int()>& change,
+         const QString& failure) {
     int rc = ResultCode::CannotOpen;
     QString reason;
     try {
@@ -19,8 +20,7 @@ bool run(Prompts& prompts, const MatchChanges& changes, const std::function<int(
     }
     if (rc == ResultCode::Ok)
         return true;
-    prompts.error(QStringLiteral("The matches could not be changed.") +
-                  (reason.isEmpty() ? QString() : QStringLiteral("\r\n") + reason));
+    prompts.error(failure + (reason.isEmpty() ? QString() : QStringLiteral("\r\n") + reason));
     return false;
 }
 

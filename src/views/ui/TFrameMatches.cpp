@@ -358,7 +358,9 @@ void TFrameMatches::deleteMatch() {
     if (!m_prompts.confirm(text))
         return;
     const int match = row.info.match;
-    MatchChangeFailure::run(m_prompts, m_changes, [&] { return m_changes.DeleteMatch(match); });
+    MatchChangeFailure::run(
+        m_prompts, m_changes, [&] { return m_changes.DeleteMatch(match); },
+        QStringLiteral("The match could not be deleted."));
     ShowMatchList();
 }
 

@@ -367,3 +367,18 @@ TEST_F(TFrameMatchesTest, ScorecardAndSummaryImportsReloadWithEveryFilterBackOnA
     EXPECT_EQ(find("ComboBoxGameType")->currentIndex(), 0);
     EXPECT_EQ(listed().size(), 4);
 }
+
+TEST_F(TFrameMatchesTest, ADeleteThatFailsSaysSoAndKeepsTheMatch) {
+    data.connection().exec(QStringLiteral(
+        "create trigger keep_bowl before delete on LRMatchBowl begin "
+        "select raise(abort, 'bowling lines are kept'); end"));
+    show(M::OneDay);
+    const QStringList before = DatabaseDump::Dump(data.connection());
+    action("ActionDeleteMatch")->trigger();
+    ASSERT_EQ(prompts.texts.size(), 2);
+    EXPECT_TRUE(prompts.texts[1].startsWith(QStringLiteral("The match could not be deleted.\r\n")))
+        << prompts.texts[1].toStdString();
+    EXPECT_EQ(prompts.requests[1].kind, PromptKind::Error);
+    EXPECT_EQ(DatabaseDump::Dump(data.connection()), before);
+    EXPECT_EQ(listed().size(), 4);
+}
