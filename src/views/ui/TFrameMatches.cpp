@@ -83,7 +83,16 @@ TFrameMatches::TFrameMatches(TLRDB& db, Prompts& prompts, const Clock& clock, QW
     ShowMatch(0);
 }
 
-TFrameMatches::~TFrameMatches() = default;
+TFrameMatches::~TFrameMatches() {
+    // The widgets are deleted after this page's own members: none of them may call back into it
+    // on the way out.
+    for (QObject* sender : std::initializer_list<QObject*>{
+             m_games, m_type, m_pitch, m_weather, m_orders, m_season, m_view->selectionModel(),
+             m_view->header(), m_typeDialog, m_botDialog, m_matchInformation}) {
+        if (sender)
+            sender->disconnect(this);
+    }
+}
 
 QComboBox* TFrameMatches::addFilter(const QString& name) {
     auto* chooser = new QComboBox(this);
