@@ -16,6 +16,7 @@
 #include "storage/ResultCode.h"
 #include "views/ui/MainWindowPage.h"
 #include "views/ui/TeamPage.h"
+#include "views/ui/TFrameMatches.h"
 #include "views/ui/TFramePlayerDetails.h"
 #include "views/ui/TFramePlayers.h"
 #include "views/ui/TFrameTrainingPrediction.h"
@@ -270,6 +271,9 @@ void TFormMain::registerPages() {
     registerPage(PagePlayers, [this](QWidget* parent) { return createPlayersPage(parent); });
     registerPage(PageTeam, [this](QWidget* parent) {
         return new TeamPage(m_db, m_team, m_paths.workingDir(), parent);
+    });
+    registerPage(PageMatches, [this](QWidget* parent) {
+        return new TFrameMatches(m_db, m_prompts, m_clock, parent);
     });
     registerPage(PageWages, [this](QWidget* parent) {
         return new TFrameWages(m_db, m_settings, m_prompts, m_clock, parent);
