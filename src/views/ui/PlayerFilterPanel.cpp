@@ -33,6 +33,8 @@ void fill(QComboBox* box, const PlayerFilterChoices::Entries& entries) {
 
 PlayerFilterPanel::PlayerFilterPanel(PlayerFilterChoices::Positions positions, QWidget* parent)
     : QWidget(parent), m_positions(positions) {
+    // Two rows of five, so that the panel fits the lower half of the page.
+    constexpr int PerRow = 5;
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     for (int i = 0; i < ChooserCount; ++i) {
@@ -41,17 +43,18 @@ PlayerFilterPanel::PlayerFilterPanel(PlayerFilterChoices::Positions positions, Q
         label->setTextFormat(Qt::PlainText);
         auto* box = new QComboBox(this);
         box->setObjectName(QLatin1String(Names[i].objectName));
-        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(8);
         label->setBuddy(box);
-        layout->addWidget(label, 0, i);
-        layout->addWidget(box, 1, i);
+        layout->addWidget(label, 2 * (i / PerRow), i % PerRow);
+        layout->addWidget(box, 2 * (i / PerRow) + 1, i % PerRow);
         m_choosers[std::size_t(i)] = box;
         connect(box, &QComboBox::activated, this, &PlayerFilterPanel::changed);
     }
     auto* resetButton = new QPushButton(QStringLiteral("Reset"), this);
     resetButton->setObjectName(QStringLiteral("ButtonReset"));
-    layout->addWidget(resetButton, 1, ChooserCount);
-    layout->setColumnStretch(ChooserCount + 1, 1);
+    layout->addWidget(resetButton, 3, PerRow - 1);
+    layout->setColumnStretch(PerRow, 1);
     connect(resetButton, &QPushButton::clicked, this, &PlayerFilterPanel::reset);
     setChoices(PlayerFilterChoices::none(positions));
 }

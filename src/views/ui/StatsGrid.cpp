@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
+
 namespace {
 QTableWidgetItem* headerItem(const StatsGrid::Header& header) {
     auto* item = new QTableWidgetItem(header.caption);
@@ -23,6 +25,7 @@ StatsGrid::StatsGrid(const std::vector<Header>& columns, const std::vector<Heade
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setFixedWidth(50);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     reset(std::vector<QString>(columns.size(), QStringLiteral("0")));
 }
 
@@ -34,6 +37,7 @@ void StatsGrid::reset(const std::vector<QString>& emptyTexts) {
         for (int c = 0; c < columnCount(); ++c)
             setText(r, c, c < int(emptyTexts.size()) ? emptyTexts[std::size_t(c)] : QString());
     }
+    fitColumns();
 }
 
 void StatsGrid::setText(int row, int column, const QString& text) {
@@ -44,6 +48,15 @@ void StatsGrid::setText(int row, int column, const QString& text) {
         setItem(row, column, cell);
     }
     cell->setText(text);
+}
+
+void StatsGrid::fitColumns() {
+    for (int c = 0; c < columnCount(); ++c) {
+        int needed = 40;
+        for (int r = 0; r < rowCount(); ++r)
+            needed = std::max(needed, fontMetrics().horizontalAdvance(text(r, c)) + 8);
+        setColumnWidth(c, needed);
+    }
 }
 
 QString StatsGrid::text(int row, int column) const {

@@ -257,4 +257,6 @@ void TFramePlayerDismissal::fill(const PlayerDismissals::Tables& tables, bool th
         bowlingPie->setSlices(slices(bowling, false), threeD);
         bowlingPie->setVisible(bowling.dismissals > 0);
     }
+    m_batting->fitColumns();
+    m_bowling->fitColumns();
 }

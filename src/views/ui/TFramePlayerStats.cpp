@@ -164,4 +164,6 @@ void TFramePlayerStats::recompute() {
         for (int c = 0; c < 12; ++c)
             m_bowling->setText(row, c, bowling[c]);
     }
+    m_batting->fitColumns();
+    m_bowling->fitColumns();
 }
