@@ -1,5 +1,6 @@
 #include "support/MatchRows.h"
 #include "support/ModelDatabase.h"
+#include "support/StoredMatches.h"
 
 #include "model/PlayerMatchStats.h"
 #include "model/TPlayerClass.h"
@@ -410,6 +411,46 @@ TEST_F(PlayerMatchStatsFilterTest, PlayerClassKeepsFiltersAndFigures) {
     EXPECT_EQ(player.computeMatchStats(3, 0, 0, 0, QString(), 0, 0, 0), 0);
     EXPECT_EQ(player.matchStats.runs, 1);
     EXPECT_EQ(player.statsFilter.gameType, 3);
+}
+
+// ---- Through the import pipeline ----
+
+// J. Smith of Lions XI in the hand-made scorecards: 40 (50 balls, caught), 10-1-40-3 and one
+// catch in the one-day match; 80 (85) and 60 (65), both bowled, and 20-0-20-1 twice as captain
+// in the first-class match.
+TEST(PlayerMatchStatsImported, FiguresOfTheScorecards) {
+    ImportTestDatabase data;
+    StoredMatches::storeBoth(data);
+    const PlayerMatchFigures f = PlayerMatchStats(data.db()).forPlayer(123456, {});
+    EXPECT_EQ(f.matches, 2);
+    EXPECT_EQ(f.innings, 3);
+    EXPECT_EQ(f.notOuts, 0);
+    EXPECT_EQ(f.runs, 180);
+    EXPECT_EQ(f.highest, 80);
+    EXPECT_EQ(f.fifties, 2);
+    EXPECT_EQ(f.fours, 7);
+    EXPECT_DOUBLE_EQ(f.battingAverage, 60.0);
+    EXPECT_DOUBLE_EQ(f.battingStrikeRate, 90.0);
+    EXPECT_EQ(f.catches, 1);
+    EXPECT_EQ(f.keeperCatches, 0);
+    EXPECT_EQ(f.bowlingMatches, 2);
+    EXPECT_EQ(f.overs, 50);
+    EXPECT_EQ(f.maidens, 1);
+    EXPECT_EQ(f.runsConceded, 80);
+    EXPECT_EQ(f.wickets, 5);
+    EXPECT_EQ(f.wides, 1);
+    EXPECT_DOUBLE_EQ(f.economy, 1.6);
+    EXPECT_EQ(f.bestInnings, QStringLiteral("3-40"));
+    EXPECT_EQ(f.bestMatch, QStringLiteral("3-40"));
+    EXPECT_EQ(f.captaincies, 1);
+
+    PlayerStatsFilter firstClass;
+    firstClass.gameType = 4;
+    const PlayerMatchFigures fc = PlayerMatchStats(data.db()).forPlayer(123456, firstClass);
+    EXPECT_EQ(fc.runs, 140);
+    EXPECT_EQ(fc.bestInnings, QStringLiteral("1-20"));
+    EXPECT_EQ(fc.bestMatch, QStringLiteral("2-40"));
+    EXPECT_EQ(fc.captaincies, 1);
 }
 
 } // namespace
