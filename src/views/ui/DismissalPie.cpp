@@ -5,12 +5,12 @@
 #include <QPieSeries>
 #include <QPieSlice>
 
-DismissalPie::DismissalPie(QWidget* parent) : QChartView(parent) {
-    auto* chart = new QChart;
-    chart->legend()->setAlignment(Qt::AlignRight);
-    m_series = new QPieSeries(chart);
-    chart->addSeries(m_series);
-    setChart(chart);
+// The chart is handed to the view's constructor: a view made without one makes its own, which
+// setChart would release without deleting.
+DismissalPie::DismissalPie(QWidget* parent) : QChartView(new QChart, parent) {
+    chart()->legend()->setAlignment(Qt::AlignRight);
+    m_series = new QPieSeries(chart());
+    chart()->addSeries(m_series);
     setRenderHint(QPainter::Antialiasing);
 }
 
