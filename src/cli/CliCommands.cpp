@@ -1,5 +1,6 @@
 #include "cli/CliCommands.h"
 
+#include "cli/StatsOutput.h"
 #include "core/ConsolePrompts.h"
 #include "core/FixedClock.h"
 #include "storage/SettingsStore.h"
@@ -7,6 +8,7 @@
 #include "import/ImportCommand.h"
 #include "service/DatabaseBackup.h"
 #include "service/DatabaseRestore.h"
+#include "model/TPlayerClass.h"
 #include "storage/DatabaseSchema.h"
 #include "storage/DbConnection.h"
 #include "storage/DbError.h"
@@ -15,6 +17,7 @@
 
 #include <QFileInfo>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -27,7 +30,10 @@ const char* const Usage =
     "  longroom-cli import --db PATH [--as KIND] [--match-type N] [--bot]\n"
     "                      [--nets-week YYYY-MM-DD] [--now \"YYYY-MM-DD HH:MM:SS\"] [--yes] FILE...\n"
     "  longroom-cli backup  --db PATH --to DIR\n"
-    "  longroom-cli restore --db PATH [--update-training] ARCHIVE\n";
+    "  longroom-cli restore --db PATH [--update-training] ARCHIVE\n"
+    "  longroom-cli stats  --db PATH --player ID [--type N] [--season N] [--weather N]\n"
+    "                      [--team-orders N] [--pitch TEXT] [--games 0|1|2]\n"
+    "                      [--bowling-order N] [--batting-order N] [--json]\n";
 
 void print(FILE* stream, const QString& text) {
     std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
@@ -49,6 +55,17 @@ struct Parsed {
     bool yes = false;
     // backup
     QString to;
+    // stats
+    QString player;
+    QString type;
+    QString season;
+    QString weather;
+    QString teamOrders;
+    QString pitch;
+    QString games;
+    QString bowlingOrder;
+    QString battingOrder;
+    bool json = false;
 };
 
 // The flags that take a value, and where parse() puts it.
@@ -65,6 +82,17 @@ QString* valueOf(Parsed& parsed, const QString& flag) {
         return &parsed.now;
     if (flag == QLatin1String("--to"))
         return &parsed.to;
+    const std::pair<const char*, QString Parsed::*> stats[] = {
+        {"--player", &Parsed::player},          {"--type", &Parsed::type},
+        {"--season", &Parsed::season},          {"--weather", &Parsed::weather},
+        {"--team-orders", &Parsed::teamOrders}, {"--pitch", &Parsed::pitch},
+        {"--games", &Parsed::games},            {"--bowling-order", &Parsed::bowlingOrder},
+        {"--batting-order", &Parsed::battingOrder},
+    };
+    for (const auto& [name, member] : stats) {
+        if (flag == QLatin1String(name))
+            return &(parsed.*member);
+    }
     return nullptr;
 }
 
@@ -85,6 +113,8 @@ Parsed parse(const QStringList& args) {
             parsed.bot = true;
         } else if (arg == QLatin1String("--yes")) {
             parsed.yes = true;
+        } else if (arg == QLatin1String("--json")) {
+            parsed.json = true;
         } else {
             parsed.positional << arg;
         }
@@ -305,6 +335,69 @@ int runRestore(const Parsed& parsed) {
     return 0;
 }
 
+// A whole number from first to last (no upper bound when last is below first) in a flag's
+// value; an absent flag keeps the default. False, with a message, otherwise.
+bool filterValue(const QString& text, const char* flag, int first, int last, int& value) {
+    if (text.isEmpty())
+        return true;
+    bool number = false;
+    value = text.toInt(&number);
+    if (number && value >= first && (last < first || value <= last))
+        return true;
+    if (last < first)
+        print(stderr, QStringLiteral("error: %1 takes a whole number from %2")
+                          .arg(QLatin1String(flag))
+                          .arg(first));
+    else
+        print(stderr, QStringLiteral("error: %1 takes a whole number from %2 to %3")
+                          .arg(QLatin1String(flag))
+                          .arg(first)
+                          .arg(last));
+    return false;
+}
+
+// The filters of the stats command, with the ranges of their word tables.
+bool statsFilter(const Parsed& parsed, PlayerStatsFilter& filter) {
+    filter.pitch = parsed.pitch;
+    return filterValue(parsed.type, "--type", 0, 7, filter.gameType) &&
+           filterValue(parsed.season, "--season", 0, -1, filter.season) &&
+           filterValue(parsed.weather, "--weather", 0, 5, filter.weather) &&
+           filterValue(parsed.teamOrders, "--team-orders", 0, 3, filter.teamOrders) &&
+           filterValue(parsed.games, "--games", 0, 2, filter.games) &&
+           filterValue(parsed.bowlingOrder, "--bowling-order", 0, 5, filter.bowlingOrders) &&
+           filterValue(parsed.battingOrder, "--batting-order", 0, 5, filter.battingOrders);
+}
+
+int runStats(const Parsed& parsed) {
+    int playerId = 0;
+    PlayerStatsFilter filter;
+    if (!parsed.positional.isEmpty() || parsed.player.isEmpty() ||
+        !filterValue(parsed.player, "--player", 1, -1, playerId) ||
+        !statsFilter(parsed, filter)) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    DbConnection connection;
+    if (!openDatabase(connection, parsed.db, false))
+        return 1;
+    ConsolePrompts prompts;
+    TLRDB db(connection, prompts);
+    QString name;
+    if (db.GetPlayerName(playerId, false, name) != ResultCode::Ok) {
+        print(stderr, QStringLiteral("error: there is no player %1 in the database").arg(playerId));
+        return 1;
+    }
+    TPlayerClass player(db, playerId);
+    const int rc = player.computeMatchStats(filter);
+    if (rc != ResultCode::Ok) {
+        print(stderr, QStringLiteral("error: the statistics stopped with result %1").arg(rc));
+        return 1;
+    }
+    print(stdout, parsed.json ? StatsOutput::json(player.matchStats)
+                              : StatsOutput::table(playerId, name, player.matchStats));
+    return 0;
+}
+
 } // namespace
 
 namespace CliCommands {
@@ -335,6 +428,8 @@ int run(const QStringList& arguments) {
             return runBackup(parsed);
         if (command == QLatin1String("restore"))
             return runRestore(parsed);
+        if (command == QLatin1String("stats"))
+            return runStats(parsed);
     } catch (const DbError& e) {
         print(stderr, QStringLiteral("error: ") + e.message());
         return 1;

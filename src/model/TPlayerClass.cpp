@@ -1,6 +1,7 @@
 #include "model/TPlayerClass.h"
 
 #include "storage/SettingsStore.h"
+#include "model/PlayerMatchStats.h"
 #include "model/StrictColumns.h"
 #include "model/TrainingReplay.h"
 #include "model/TrainingRow.h"
@@ -189,6 +190,35 @@ void TPlayerClass::replayTraining(const std::vector<TrainingRow>& rows) {
     // A weeks table with rows missing stops the replay; its partial progress is not kept.
     if (result.complete)
         subLevels = result.subLevels();
+}
+
+int TPlayerClass::computeMatchStats(int gameType, int season, int weather, int teamOrders,
+                                    const QString& pitch, int games, int bowlingOrders,
+                                    int battingOrders) {
+    PlayerStatsFilter filter;
+    filter.gameType = gameType;
+    filter.season = season;
+    filter.weather = weather;
+    filter.teamOrders = teamOrders;
+    filter.pitch = pitch;
+    filter.games = games;
+    filter.bowlingOrders = bowlingOrders;
+    filter.battingOrders = battingOrders;
+    return computeMatchStats(filter);
+}
+
+int TPlayerClass::computeMatchStats(const PlayerStatsFilter& filter) {
+    statsFilter = filter;
+    if (!ensureOpen())
+        return ResultCode::CannotOpen;
+    matchStats = PlayerMatchStats(m_db).forPlayer(id, filter);
+    return ResultCode::Ok;
+}
+
+void TPlayerClass::setMatchStats(const PlayerStatsFilter& filter,
+                                 const PlayerMatchFigures& figures) {
+    statsFilter = filter;
+    matchStats = figures;
 }
 
 int TPlayerClass::CappedStamina() const {

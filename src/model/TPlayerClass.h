@@ -1,7 +1,9 @@
 #pragma once
 
+#include "model/PlayerMatchFigures.h"
 #include "model/PlayerModelSettings.h"
 #include "model/PlayerRatings.h"
+#include "model/PlayerStatsFilter.h"
 #include "model/Skill.h"
 #include "storage/DatePair.h"
 
@@ -126,6 +128,16 @@ public:
     // The wage for next season from the levels and sub-levels, never below the current wages.
     int EstimateWage() const;
 
+    // ---- Match statistics ----
+    // Keeps the filters and computes the player's figures from the stored scorecards
+    // (PlayerMatchStats) into matchStats: 0, or 4 when the database cannot be opened. When
+    // anything fails the figures keep their previous values; a failing query throws DbError.
+    int computeMatchStats(int gameType, int season, int weather, int teamOrders,
+                          const QString& pitch, int games, int bowlingOrders, int battingOrders);
+    int computeMatchStats(const PlayerStatsFilter& filter);
+    // Figures a list computed for all its players at once.
+    void setMatchStats(const PlayerStatsFilter& filter, const PlayerMatchFigures& figures);
+
     const PlayerModelSettings& settings() const { return m_settings; }
     void setSettings(const PlayerModelSettings& settings) { m_settings = settings; }
 
@@ -157,6 +169,9 @@ public:
     // Unrounded "Reporters Summary" values, same index.
     std::array<double, 4> ratingWork{};
     int estimatedWage = 0;
+    // The filters of the last match statistics and their figures.
+    PlayerStatsFilter statsFilter;
+    PlayerMatchFigures matchStats;
 
 private:
     bool ensureOpen();

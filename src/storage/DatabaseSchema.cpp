@@ -146,6 +146,12 @@ void DatabaseSchema::createIndexes() {
         "CREATE INDEX IF NOT EXISTS LRIdx_MatchBat ON LRMatchBat (ABT_MatchID, ABT_Innings, ABT_BatNo)",
         "CREATE INDEX IF NOT EXISTS LRIdx_MatchBowl ON LRMatchBowl (ABO_MatchID, ABO_Innings, ABO_BowlNo)",
         "CREATE INDEX IF NOT EXISTS LRIdx_MatchReporter ON LRMatchReporter (AMR_MatchID)",
+        // A player's statistics read his lines as batsman, fielder, bowler of the batsman out
+        // and bowler.
+        "CREATE INDEX IF NOT EXISTS LRIdx_MatchBatPlayer ON LRMatchBat (ABT_PlayerID)",
+        "CREATE INDEX IF NOT EXISTS LRIdx_MatchBatFielder ON LRMatchBat (ABT_FielderID)",
+        "CREATE INDEX IF NOT EXISTS LRIdx_MatchBatBowler ON LRMatchBat (ABT_BowlerID)",
+        "CREATE INDEX IF NOT EXISTS LRIdx_MatchBowlPlayer ON LRMatchBowl (ABO_PlayerID)",
     };
     for (const char* sql : indexes)
         m_db.connection().tryExec(QString::fromLatin1(sql));

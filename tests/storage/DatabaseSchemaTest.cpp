@@ -495,17 +495,18 @@ TEST_F(DatabaseSchemaTest, UpgradeErrorIsShownWithNoTransactionOpen) {
     EXPECT_EQ(tableNames().size(), 24 - 1 + 1); // no players table, the other program's notes
 }
 
-// The lookups of the saves by the game's identifiers have indexes, on a new file and on one
-// that had none; the tables themselves are as before.
+// The lookups of the saves by the game's identifiers, and those of a player's statistics by his
+// id, have indexes, on a new file and on one that had none; the tables themselves are as before.
 TEST_F(DatabaseSchemaTest, LookupIndexesAreMadeOnNewAndExistingFiles) {
     ASSERT_EQ(create(), ResultCode::Ok);
     const char* const names =
         "select count(*) from sqlite_master where type = 'index' and name like 'LRIdx\\_%' escape '\\'";
-    EXPECT_EQ(integer(names), 7);
+    EXPECT_EQ(integer(names), 11);
     exec("DROP INDEX LRIdx_MatchBat");
     exec("DROP INDEX LRIdx_Players");
+    exec("DROP INDEX LRIdx_MatchBowlPlayer");
     ASSERT_EQ(create(), ResultCode::Ok);
-    EXPECT_EQ(integer(names), 7);
+    EXPECT_EQ(integer(names), 11);
     // The index serves the batting line lookup of the match saves.
     EXPECT_EQ(integer("select count(*) from pragma_index_info('LRIdx_MatchBat')"), 3);
 }

@@ -5,6 +5,8 @@
 #include "storage/DbError.h"
 #include "views/ui/SquadListModel.h"
 #include "views/ui/TFramePlayerDetails.h"
+#include "views/ui/TFramePlayerDismissal.h"
+#include "views/ui/TFramePlayerStats.h"
 #include "views/ui/TFrameSquadList.h"
 #include "views/ui/TFrameTrainingPrediction.h"
 
@@ -34,6 +36,15 @@ TFramePlayers::TFramePlayers(TLRDB& db, Prompts& prompts, QWidget* parent)
     m_details->setNoteActions(m_list->addNoteAction(), m_list->editNoteAction(),
                               m_list->deleteNoteAction());
     m_details->setPlayerSource([this] { return m_list->selectedPlayer(); });
+
+    auto* stats = new TFramePlayerStats(db);
+    m_details->setTabView(TFramePlayerDetails::MatchStats, stats);
+    connect(m_details, &TFramePlayerDetails::playerShown, stats,
+            &TFramePlayerStats::ShowPlayerStats);
+    auto* dismissals = new TFramePlayerDismissal(db);
+    m_details->setTabView(TFramePlayerDetails::PlayerDismissals, dismissals);
+    connect(m_details, &TFramePlayerDetails::playerShown, dismissals,
+            &TFramePlayerDismissal::ShowPlayerDismissals);
 
     connect(m_list, &TFrameSquadList::selectionChanged, this, &TFramePlayers::restartTimer);
     connect(m_list, &TFrameSquadList::removePlayerEnabledChanged, this,

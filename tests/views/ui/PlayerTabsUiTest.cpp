@@ -4,6 +4,8 @@
 #include "storage/ResultCode.h"
 #include "views/ui/NotesTab.h"
 #include "views/ui/PlayerTabPlaceholder.h"
+#include "views/ui/TFramePlayerDismissal.h"
+#include "views/ui/TFramePlayerStats.h"
 #include "views/ui/SeasonChooser.h"
 #include "views/ui/TFramePlayerDetails.h"
 #include "views/ui/TrainingTab.h"
@@ -258,16 +260,28 @@ TEST_F(PlayerTabsUiTest, NotesTabAndTheLaterTabs) {
     EXPECT_TRUE(find<QPlainTextEdit>("MemoPlayerNote")->isReadOnly());
     EXPECT_TRUE(find<QToolButton>("ButtonEditNote")->isEnabled());
     EXPECT_FALSE(find<QToolButton>("ButtonAddNote")->isEnabled());
-    for (auto tab : {TFramePlayerDetails::TrainingPrediction, TFramePlayerDetails::MatchStats,
-                     TFramePlayerDetails::PlayerDismissals, TFramePlayerDetails::BattingChart,
+    for (auto tab : {TFramePlayerDetails::TrainingPrediction, TFramePlayerDetails::BattingChart,
                      TFramePlayerDetails::BowlingChart})
         EXPECT_EQ(tabs()->placeholder(tab)->playerId(), 101) << tab;
+    // The match statistics and dismissals views sit on their tabs and follow the player.
+    auto* stats = qobject_cast<TFramePlayerStats*>(tabs()->widget(TFramePlayerDetails::MatchStats));
+    auto* dismissals = qobject_cast<TFramePlayerDismissal*>(
+        tabs()->widget(TFramePlayerDetails::PlayerDismissals));
+    ASSERT_NE(stats, nullptr);
+    ASSERT_NE(dismissals, nullptr);
+    EXPECT_EQ(tabs()->tabText(TFramePlayerDetails::MatchStats), QStringLiteral("Match Stats"));
+    EXPECT_EQ(tabs()->tabText(TFramePlayerDetails::PlayerDismissals),
+              QStringLiteral("Player Dismissals"));
+    EXPECT_EQ(stats->playerId(), 101);
+    EXPECT_EQ(dismissals->playerId(), 101);
     ASSERT_EQ(selected.count(), 1);
     EXPECT_EQ(selected.first().first().toInt(), 101);
 
     page->ClearPlayerDetails();
     EXPECT_TRUE(find<QPlainTextEdit>("MemoPlayerNote")->toPlainText().isEmpty());
-    EXPECT_EQ(tabs()->placeholder(TFramePlayerDetails::MatchStats)->playerId(), 0);
+    EXPECT_EQ(tabs()->placeholder(TFramePlayerDetails::BattingChart)->playerId(), 0);
+    EXPECT_EQ(stats->playerId(), 0);
+    EXPECT_EQ(dismissals->playerId(), 0);
     EXPECT_EQ(selected.last().first().toInt(), 0);
     for (const char* button : {"ButtonAddNote", "ButtonEditNote", "ButtonDeleteNote"})
         EXPECT_FALSE(find<QToolButton>(button)->isEnabled()) << button;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "model/PlayerMatchFigures.h"
+
+#include <QString>
+
+// The figures of `longroom-cli stats` as text: a readable table, or one JSON object whose keys
+// are the figures' names in camelCase (whole numbers as integers, reals as numbers, the best
+// figures as strings).
+namespace StatsOutput {
+QString table(int player, const QString& name, const PlayerMatchFigures& figures);
+QString json(const PlayerMatchFigures& figures);
+} // namespace StatsOutput
