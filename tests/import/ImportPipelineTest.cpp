@@ -275,7 +275,6 @@ TEST_F(ImportPipelineTest, EveryKindIsRecognisedButNoneIsStoredYet) {
     const std::pair<const char*, TImportKind> pages[] = {
         {"ground/ground.html", ikGround},
         {"club/club-information.html", ikClubInfo},
-        {"player/own-player.html", ikPlayer},
     };
     for (const auto& [page, kind] : pages) {
         prompts.clear();
