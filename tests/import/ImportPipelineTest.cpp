@@ -208,7 +208,7 @@ TEST_F(ImportPipelineTest, EveryStopSaysWhyAndImportsNothing) {
              d.addNets(storedWeek, 123456, 1);
              p.SetNetsWeek(storedWeek);
          },
-         {ImportMessages::NetsAlreadyStored(), notBuilt()},
+         {ImportMessages::NetsAlreadyStored(), ImportMessages::NoSeasonNumber()},
          ikNets,
          ImportOption::None},
         {"summary of a match not stored",
