@@ -178,8 +178,11 @@ int TNetsImport1::Write(ImportContext& context) {
     coaches.fielding = FieldingSlots;
     coaches.wicketKeeping = KeepingSlots;
     coaches.fitness = FitnessSlots;
+    // The team number names no stored team: its nets cannot be filed before its pavilion.
     if (const int rc = context.db.UpdateTeamStaff(context.teamId, coaches))
-        return rc;
+        return rc == ResultCode::UpdateFailed
+                   ? Fail(ImportMessages::ImportPavilionFirst(Kind()), rc)
+                   : rc;
     const qint64 week = DatePair::toSeconds(WeekDate);
     DbStatement clear(context.db.connection(),
                       QStringLiteral("update LRPlayerTraining Set PTN_NetsStamina = 0, "

@@ -157,7 +157,7 @@ TEST_F(ImportPipelineTest, EveryStopSaysWhyAndImportsNothing) {
          "ground/ground.html",
          ikPavilion,
          none,
-         {ImportMessages::KindMismatch(), notBuilt()},
+         {ImportMessages::KindMismatch(), ImportMessages::NoSeasonNumber()},
          ikGround,
          ImportOption::None},
         {"another kind, question switched off",
@@ -166,7 +166,7 @@ TEST_F(ImportPipelineTest, EveryStopSaysWhyAndImportsNothing) {
          [](ImportTestDatabase& d, ImportPipeline&, FakePrompts&) {
              d.setSetting(QStringLiteral("ImportDataChanged"), QStringLiteral("0"));
          },
-         {notBuilt()},
+         {ImportMessages::NoSeasonNumber()},
          ikGround,
          ImportOption::None},
         {"match without a type",
@@ -268,22 +268,6 @@ TEST_F(ImportPipelineTest, TheKindQuestionMarksTheTitleAndCanBeSwitchedOff) {
     EXPECT_TRUE(run().imported);
     EXPECT_TRUE(prompts.texts.isEmpty());
     EXPECT_EQ(pipeline.ChosenKind(), ikSquad);
-}
-
-TEST_F(ImportPipelineTest, EveryKindIsRecognisedButNoneIsStoredYet) {
-    // Pavilion, squad and match pages are stored (their own tests show how).
-    const std::pair<const char*, TImportKind> pages[] = {
-        {"ground/ground.html", ikGround},
-        {"club/club-information.html", ikClubInfo},
-    };
-    for (const auto& [page, kind] : pages) {
-        prompts.clear();
-        load(page, kind);
-        pipeline.SetMatchType(TMatchImport1::OneDay);
-        const ImportOutcome outcome = run();
-        EXPECT_FALSE(outcome.imported) << page;
-        EXPECT_EQ(prompts.texts, QStringList{notBuilt()}) << page;
-    }
 }
 
 namespace {
