@@ -31,10 +31,6 @@ QString readPage(const QString& relative) {
     return text;
 }
 
-QString notBuilt() {
-    return ImportMessages::ImportProblem() + ImportMessages::NotBuiltYet();
-}
-
 class ImportPipelineTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -221,8 +217,8 @@ TEST_F(ImportPipelineTest, EveryStopSaysWhyAndImportsNothing) {
         {"summary of a stored match",
          "summary/reporters-summary.html",
          ikMatchSummary,
-         [](ImportTestDatabase& d, ImportPipeline&, FakePrompts&) { d.addMatch(987654, 4); },
-         {notBuilt()},
+         [](ImportTestDatabase& d, ImportPipeline&, FakePrompts&) { d.addMatch(987654, 3); },
+         {ImportMessages::NoSeasonNumber()},
          ikMatchSummary,
          ImportOption::None},
     };
