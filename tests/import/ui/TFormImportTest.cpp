@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -488,4 +489,33 @@ TEST_F(TFormImportTest, OkOnAReadOnlyDatabaseSaysWhy) {
     EXPECT_FALSE(window.ImportedKinds()[ikSquad]);
     data.connection().exec(QStringLiteral("PRAGMA query_only = 0"));
     EXPECT_EQ(data.number(QStringLiteral("select count(*) from LRPlayerTraining")), 0);
+}
+
+// The paste keys run the window's Paste wherever the focus is, the page text box included: the
+// box then shows the cleaned page the importers hold, never the raw clipboard typed into it.
+TEST_F(TFormImportTest, PasteKeysInThePageTextBoxRunPaste) {
+    open(ikGround);
+    auto* memo = find<QPlainTextEdit>("bsSkinMemo21");
+    find<QTabWidget>("bsSkinPageControl1")->setCurrentWidget(memo);
+    QApplication::clipboard()->setText(readPage("ground/ground.html"));
+    find<QToolButton>("bsSkinMenuButton1")->click();
+    ASSERT_EQ(window.Pipeline().DetectedKind(), ikGround);
+    const QString raw = readPage("club/club-information.html") +
+                        QStringLiteral("<script>var pasted = 1;</script>");
+    const std::pair<Qt::Key, Qt::KeyboardModifier> keys[] = {
+        {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier}};
+    for (const auto& [key, modifier] : keys) {
+        memo->setFocus();
+        ASSERT_TRUE(memo->hasFocus());
+        QApplication::clipboard()->setText(raw);
+        QTest::keyClick(memo, key, modifier);
+        EXPECT_EQ(window.Pipeline().DetectedKind(), ikClubInfo) << key;
+        EXPECT_FALSE(memoText().contains(QLatin1String("pasted"))) << key;
+        EXPECT_FALSE(memoText().contains(QLatin1String("Ground"))) << key;
+        EXPECT_EQ(memoText(), PageDisplay::SourceLines(window.Pipeline().Source())) << key;
+        // Back to the ground page for the next key.
+        QApplication::clipboard()->setText(readPage("ground/ground.html"));
+        find<QToolButton>("bsSkinMenuButton1")->click();
+    }
+    EXPECT_TRUE(prompts.texts.isEmpty());
 }
