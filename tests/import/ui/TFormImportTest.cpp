@@ -13,6 +13,7 @@
 #include "storage/ResultCode.h"
 #include "support/ImportTestDatabase.h"
 #include "support/QStringPrinter.h"
+#include "support/StoredMatches.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -518,4 +519,44 @@ TEST_F(TFormImportTest, PasteKeysInThePageTextBoxRunPaste) {
         find<QToolButton>("bsSkinMenuButton1")->click();
     }
     EXPECT_TRUE(prompts.texts.isEmpty());
+}
+
+// Each page kind through the window as the user meets it: chosen as a pavilion, pasted,
+// questioned as another kind, its options, OK, and No to "Import Again?", which closes the
+// window with the kind flagged and the page stored.
+TEST_F(TFormImportTest, EveryOtherKindIsImportedThroughTheWindow) {
+    StoredMatches::storeBoth(data);
+    const struct {
+        const char* page;
+        TImportKind kind;
+        const char* stored; // a count that the import makes 1
+    } cases[] = {
+        {"player/transfer-listed.html", ikPlayer, "select count(*) from LRPlayerBidding"},
+        {"nets/training-sessions.html", ikNets,
+         "select count(*) from LRPlayerTraining where PTN_NetsBat = 1 and PTN_PlayerID = 123456"},
+        {"club/club-information.html", ikClubInfo,
+         "select count(*) from LRTeam where TM_Members = 3250"},
+        {"ground/ground.html", ikGround, "select count(*) from LRGrounds where GD_Stand = 5000"},
+        {"summary/reporters-summary.html", ikMatchSummary,
+         "select count(*) from LRMatchReporter where AMR_MOTM = 123456"},
+    };
+    for (const auto& c : cases) {
+        open(ikPavilion);
+        pasteByKeys(readPage(c.page));
+        ASSERT_EQ(window.Pipeline().DetectedKind(), c.kind) << c.page;
+        auto* weeks = find<QComboBox>("bsSkinComboBoxNetsWeeks");
+        EXPECT_EQ(weeks->isVisible(), c.kind == ikNets) << c.page;
+        if (c.kind == ikNets)
+            weeks->setCurrentIndex(0);
+        prompts.queue(true);  // the page is not a pavilion: go on
+        prompts.queue(false); // Import Again? No
+        clickOk();
+        EXPECT_EQ(prompts.texts,
+                  (QStringList{ImportMessages::KindMismatch(), ImportMessages::ImportAgain()}))
+            << c.page;
+        EXPECT_FALSE(window.isVisible()) << c.page;
+        EXPECT_FALSE(window.Cancelled()) << c.page;
+        EXPECT_TRUE(window.ImportedKinds()[c.kind]) << c.page;
+        EXPECT_EQ(data.number(QString::fromUtf8(c.stored)), 1) << c.page;
+    }
 }
