@@ -1,7 +1,9 @@
 // The other pages, each from the pasted text to committed rows, on a database that holds a
 // season of the synthetic club: the nets of a week (filed again over the same week), the club
 // information, the ground, one of the club's players, a player on the transfer list and the
-// summary of a stored match. The pages are the generator's, as the site serves them.
+// summary of a stored match. The pages are the generator's, as the site serves them. Runs
+// alternate between the page and a copy with one value changed, so that every run stores
+// something new (a page stored again unchanged leaves the file untouched and costs far less).
 
 #include "AcceptingPrompts.h"
 #include "ClubGenerator.h"
@@ -14,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -56,10 +59,23 @@ struct Season {
     }
 };
 
+// The page with the first match of pattern's second group replaced by value.
+QString changed(const QString& text, const char* pattern, const QString& value) {
+    QString copy = text;
+    const QRegularExpressionMatch match = QRegularExpression(QLatin1String(pattern)).match(copy);
+    if (!match.hasMatch() || match.captured(2) == value)
+        benchFailure(QStringLiteral("the page holds no value to change for ") +
+                     QLatin1String(pattern));
+    copy.replace(match.capturedStart(2), match.capturedLength(2), value);
+    return copy;
+}
+
 void importEachRun(benchmark::State& state,
-                   const std::function<QString(const ClubGenerator::Week&)>& page) {
+                   const std::function<QString(const ClubGenerator::Week&)>& page,
+                   const char* pattern, const QString& value) {
     Season& season = Season::get();
-    const QString text = season.last(page);
+    const QString pages[] = {season.last(page), changed(season.last(page), pattern, value)};
+    const QString& text = pages[0];
     AcceptingPrompts prompts;
     TLRDB db(*season.connection, prompts);
     SettingsStore settings(*season.connection);
@@ -67,8 +83,9 @@ void importEachRun(benchmark::State& state,
     db.setClock(clock);
     ImportPipeline pipeline(db, settings, prompts, clock);
     pipeline.SetNetsWeek(TrainingWeekDate(clock.now()));
+    size_t run = 0;
     for (auto _ : state) {
-        pipeline.LoadSource(text);
+        pipeline.LoadSource(pages[run++ % 2]);
         pipeline.SetChosenKind(pipeline.DetectedKind());
         if (!pipeline.Run(pipeline.Source()).imported)
             benchFailure(QStringLiteral("the page was not imported"));
@@ -77,19 +94,25 @@ void importEachRun(benchmark::State& state,
 }
 
 void BM_NetsToCommittedRows(benchmark::State& state) {
-    importEachRun(state, [](const ClubGenerator::Week& w) { return w.nets; });
+    importEachRun(state, [](const ClubGenerator::Week& w) { return w.nets; },
+                  "(<td>)(Fitness|Stamina|Batting|Bowling|Fielding)(</td>)",
+                  QStringLiteral("Keeping"));
 }
 void BM_ClubInformationToCommittedRows(benchmark::State& state) {
-    importEachRun(state, [](const ClubGenerator::Week& w) { return w.clubPage; });
+    importEachRun(state, [](const ClubGenerator::Week& w) { return w.clubPage; },
+                  "(Club Members:</td><td>)([0-9,]+)", QStringLiteral("9,876"));
 }
 void BM_GroundToCommittedRows(benchmark::State& state) {
-    importEachRun(state, [](const ClubGenerator::Week& w) { return w.groundPage; });
+    importEachRun(state, [](const ClubGenerator::Week& w) { return w.groundPage; },
+                  "(Standing Room:</td><td>)([0-9,]+)", QStringLiteral("1,234"));
 }
 void BM_OwnPlayerToCommittedRows(benchmark::State& state) {
-    importEachRun(state, [](const ClubGenerator::Week& w) { return w.ownPlayerPage; });
+    importEachRun(state, [](const ClubGenerator::Week& w) { return w.ownPlayerPage; },
+                  "(Ravelin Rating:</td><td>)([0-9,]+)", QStringLiteral("1,234"));
 }
 void BM_ListedPlayerToCommittedRows(benchmark::State& state) {
-    importEachRun(state, [](const ClubGenerator::Week& w) { return w.listedPages[1]; });
+    importEachRun(state, [](const ClubGenerator::Week& w) { return w.listedPages[1]; },
+                  "(Asking Price: &pound;)([0-9,]+)", QStringLiteral("123,456"));
 }
 void BM_OneDaySummaryToCommittedRows(benchmark::State& state) {
     importEachRun(state, [](const ClubGenerator::Week& w) {
@@ -98,7 +121,7 @@ void BM_OneDaySummaryToCommittedRows(benchmark::State& state) {
                 return f.summary;
         }
         return QString();
-    });
+    }, "(Top Order:</td><td><a [^>]*>)([a-z]+)", QStringLiteral("elite"));
 }
 void BM_FirstClassSummaryToCommittedRows(benchmark::State& state) {
     importEachRun(state, [](const ClubGenerator::Week& w) {
@@ -107,7 +130,7 @@ void BM_FirstClassSummaryToCommittedRows(benchmark::State& state) {
                 return f.summary;
         }
         return QString();
-    });
+    }, "(<td>Pitch</td><td>)([A-Za-z ]+)", QStringLiteral("Slow"));
 }
 
 BENCHMARK(BM_NetsToCommittedRows)->Unit(benchmark::kMillisecond);
