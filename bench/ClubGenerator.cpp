@@ -104,11 +104,135 @@ std::vector<Booking> fixtures(ClubGeneratorMatch& games, int week, bool firstCla
 
 } // namespace
 
+namespace {
+
+// The club's other pages draw from a sequence of their own, so that the pavilion, squad and
+// scorecards of a seed stay what they were.
+class OtherPages {
+public:
+    OtherPages(quint32 seed, int teamId, QString teamName)
+        : m_random(seed * 7919u + 17u), m_teamId(teamId), m_teamName(std::move(teamName)) {
+        m_club.members = Between(1500, 4000);
+        m_club.academyCondition = Between(2, 9);
+        m_club.academyInvestment = Between(1, 20) * 500;
+        m_ground = {Between(3000, 6000), Between(2000, 5000), Between(500, 2500),
+                    Between(100, 600), QString()};
+    }
+
+    int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+    bool Chance(double p) { return std::bernoulli_distribution(p)(m_random); }
+
+    void Fill(ClubGenerator::Week& week, int index) {
+        using P = ClubGeneratorOtherPages;
+        const std::vector<ClubGeneratorSquad::Player>& squad = week.players;
+        static const char* const kinds[] = {"Fitness", "Stamina",  "Batting",
+                                            "Bowling", "Fielding", "Keeping"};
+        for (int slot = 0; slot < 10; ++slot) {
+            P::NetSlot net{QLatin1String(kinds[Between(0, 5)]), 0};
+            if (!Chance(0.1))
+                net.player = squad[size_t(Between(0, int(squad.size()) - 1))].id;
+            week.netSlots.push_back(net);
+        }
+        week.nets = P::NetsPage(week.netSlots, squad);
+        if (week.week % 4 == 2) {
+            m_club.members = std::max(500, m_club.members + Between(-150, 250));
+            m_club.academyCondition = std::clamp(m_club.academyCondition + Between(-1, 1), 0, 10);
+            m_club.intensiveTraining = Between(0, 4);
+            const auto mood = [this] { return Chance(0.15) ? 10 : Between(0, 8); };
+            m_club.sponsors = mood();
+            m_club.morale = mood();
+            m_club.membersConfidence = mood();
+            m_club.bowlingCoaches = Between(0, 3);
+            m_club.battingCoaches = Between(0, 3);
+            m_club.fieldingCoaches = Between(0, 2);
+            m_club.keepingCoaches = Between(0, 2);
+            m_club.staminaCoaches = Between(0, 3);
+            m_club.psychologists = Between(0, 2);
+            m_club.prOfficers = Between(0, 3);
+            m_club.financialAdvisors = Between(0, 3);
+            week.club = m_club;
+            week.clubPage = P::ClubPage(m_club);
+        }
+        if (week.week == 1) {
+            static const char* const pitches[] = {"Green", "Flat", "Dusty", "Cracked",
+                                                  "Hard and Fast", "Slow"};
+            m_ground.standing += Between(0, 400);
+            m_ground.covered += Between(0, 200);
+            m_ground.pitch = QLatin1String(pitches[Between(0, 5)]);
+            week.ground = m_ground;
+            week.groundPage = P::GroundPage(m_ground);
+        }
+        // One of the club's players with a shirt number: the heading's number ends at its ".".
+        std::vector<const ClubGeneratorSquad::Player*> numbered;
+        for (const ClubGeneratorSquad::Player& p : squad) {
+            if (p.shirt != 0)
+                numbered.push_back(&p);
+        }
+        if (!numbered.empty() && Chance(0.5)) {
+            const ClubGeneratorSquad::Player& own = *numbered[size_t(Between(0, int(numbered.size()) - 1))];
+            week.ownPlayer = own.id;
+            week.ownPlayerPage = P::PlayerPage(
+                own, {m_teamId, m_teamName, QStringLiteral("Ireland"),
+                      Chance(0.3) ? QStringLiteral("England") : QString()},
+                nullptr);
+        }
+        if (Chance(0.5)) {
+            ClubGeneratorSquad::Player listed = squad[size_t(Between(0, int(squad.size()) - 1))];
+            listed.id = 970001 + index;
+            // Digits in a name would join the ID the heading gives.
+            listed.name = QStringLiteral("T. Lister-") + QChar(u'A' + index % 26) +
+                          QChar(u'a' + index / 26 % 26);
+            listed.shirt = Between(0, 1) ? Between(1, 40) : 0;
+            week.listedPlayer = listed.id;
+            week.listedTeam = 980001 + Between(0, 19);
+            const P::PlayerTeam team{week.listedTeam, QStringLiteral("Transfer Club %1").arg(week.listedTeam),
+                                     QStringLiteral("England"),
+                                     Chance(0.2) ? QStringLiteral("Atlantis") : QString()};
+            P::Transfer transfer{QDateTime(week.moment.date().addDays(3), QTime(20, Between(0, 59))),
+                                 Between(10, 400) * 500, Chance(0.4) ? 0 : Between(5, 300) * 500};
+            week.listedBids[0] = transfer.currentBid;
+            week.listedPages[0] = P::PlayerPage(listed, team, &transfer);
+            transfer.currentBid = std::max(transfer.currentBid, transfer.askingPrice) + Between(1, 20) * 500;
+            week.listedBids[1] = transfer.currentBid;
+            week.listedPages[1] = P::PlayerPage(listed, team, &transfer);
+        }
+        for (ClubGenerator::Fixture& fixture : week.matches) {
+            P::Report& report = fixture.report;
+            for (size_t r = 0; r < report.home.size(); ++r) {
+                report.home[r] = Between(0, 20);
+                report.away[r] = Between(0, 20);
+            }
+            if (!Chance(0.1)) {
+                const auto& side = fixture.match.sides[size_t(Between(0, 1))];
+                report.manOfTheMatch = side.eleven[size_t(Between(0, 10))].id;
+            }
+            if (ClubGeneratorMatch::IsFirstClass(fixture.match.type)) {
+                static const char* const pitches[] = {"Green", "Flat", "Dusty", "Cracked"};
+                for (int day = 0; day < 3; ++day) {
+                    report.pitch[size_t(day)] = QLatin1String(pitches[Between(0, 3)]);
+                    report.weather[size_t(day)] = Between(1, 5);
+                }
+            }
+            fixture.summary = P::SummaryPage(fixture.match, report);
+        }
+    }
+
+private:
+    std::mt19937 m_random;
+    int m_teamId;
+    QString m_teamName;
+    ClubGeneratorOtherPages::Club m_club;
+    ClubGeneratorOtherPages::Ground m_ground;
+};
+
+} // namespace
+
 std::vector<ClubGenerator::Week> ClubGenerator::Pages() const {
     ClubGeneratorSquad squad(m_options.seed);
     ClubGeneratorPages::Pavilion pavilion = club(m_options);
     ClubGeneratorMatch games(m_options.seed, {pavilion.teamId, pavilion.teamName,
                                               pavilion.groundId, pavilion.groundName});
+    OtherPages others(m_options.seed, pavilion.teamId, pavilion.teamName);
     std::vector<ClubGeneratorSquad::Player> lastWeek; // the squad the database holds
     std::vector<Week> weeks;
     weeks.reserve(size_t(m_options.seasons * WeeksInSeason));
@@ -155,6 +279,7 @@ std::vector<ClubGenerator::Week> ClubGenerator::Pages() const {
                 pages.matches.push_back(std::move(fixture));
             }
             lastWeek = pages.players;
+            others.Fill(pages, int(weeks.size()));
             weeks.push_back(std::move(pages));
         }
     }
@@ -369,6 +494,99 @@ bool verifyMatch(DbConnection& connection, const ClubGeneratorMatch::Match& matc
     return false;
 }
 
+// The first column of the first row of a query with integer keys; -1 without a row.
+qint64 scalar(DbConnection& connection, const QString& sql, std::initializer_list<qint64> keys) {
+    DbStatement query(connection, sql);
+    int index = 1;
+    for (qint64 key : keys)
+        query.bind(index++, key);
+    return query.step() ? query.integer(0) : -1;
+}
+
+bool check(bool holds, const ClubGenerator::Week& week, const QString& what, QString& error) {
+    if (!holds)
+        error = QStringLiteral("season %1, week %2: %3")
+                    .arg(week.season)
+                    .arg(week.week)
+                    .arg(what);
+    return holds;
+}
+
+// The nets filed under the week's training week, the club's staff and members, the ground's
+// places, the club player's rows and the listed player's one bidding row, as the pages said.
+bool verifyOthers(DbConnection& connection, const ClubGenerator::Week& week, int team,
+                  QString& error) {
+    const qint64 key = DatePair::toSeconds(TrainingWeekDate(week.moment));
+    qint64 nets = 0;
+    for (const ClubGeneratorOtherPages::NetSlot& slot : week.netSlots)
+        nets += slot.player != 0;
+    if (!check(scalar(connection,
+                      QStringLiteral("select sum(PTN_NetsStamina + PTN_NetsBat + PTN_NetsBowl + "
+                                     "PTN_NetsField + PTN_NetsWicket) from LRPlayerTraining "
+                                     "where PTN_Date1 = ?"),
+                      {key}) == nets,
+               week, QStringLiteral("the nets of the week are not those of the page"), error))
+        return false;
+    if (!week.clubPage.isEmpty() &&
+        !check(scalar(connection,
+                      QStringLiteral("select TM_Members * 100 + TM_Staff_Phychs * 10 + "
+                                     "TM_Staff_Bat from LRTeam where TM_ID = ?"),
+                      {team}) == week.club.members * 100 + week.club.psychologists * 10 +
+                                     week.club.battingCoaches,
+               week, QStringLiteral("the club's members and staff are not those of the page"),
+               error))
+        return false;
+    if (!week.groundPage.isEmpty() &&
+        !check(scalar(connection,
+                      QStringLiteral("select GD_Stand from LRGrounds join LRTeam on "
+                                     "TM_GroundID = GD_ID where TM_ID = ?"),
+                      {team}) == week.ground.standing,
+               week, QStringLiteral("the ground's places are not those of the page"), error))
+        return false;
+    if (week.ownPlayer != 0 &&
+        !check(scalar(connection,
+                      QStringLiteral("select PLY_nationality from LRPlayers where PLY_ID = ?"),
+                      {week.ownPlayer}) == 10,
+               week, QStringLiteral("player %1 has not the nationality of his page").arg(week.ownPlayer),
+               error))
+        return false;
+    if (week.listedPlayer != 0 &&
+        !check(scalar(connection,
+                      QStringLiteral("select count(*) * 1000000000 + max(APB_CurrentBid) from "
+                                     "LRPlayerBidding where APB_PlayerID = ?"),
+                      {week.listedPlayer}) == 1000000000 + week.listedBids[1],
+               week, QStringLiteral("listed player %1 has not one bidding row with the last bid")
+                         .arg(week.listedPlayer),
+               error))
+        return false;
+    return true;
+}
+
+bool verifySummary(DbConnection& connection, const ClubGenerator::Fixture& fixture,
+                   QString& error) {
+    const ClubGeneratorOtherPages::Report& report = fixture.report;
+    const int match = fixture.match.id;
+    QString pitch2;
+    {
+        DbStatement query(connection,
+                          QStringLiteral("select LRM_Pitch2 from LRMatches where LRM_MatchID = ?"));
+        query.bind(1, match);
+        if (query.step())
+            pitch2 = query.text(0);
+    }
+    const bool holds =
+        scalar(connection,
+               QStringLiteral("select AMR_MOTM from LRMatchReporter where AMR_MatchID = ?"),
+               {match}) == report.manOfTheMatch &&
+        scalar(connection,
+               QStringLiteral("select AMR_AFielding from LRMatchReporter where AMR_MatchID = ?"),
+               {match}) == report.away[5] &&
+        pitch2 == report.pitch[1];
+    if (!holds)
+        error = QStringLiteral("the summary of match %1 is not stored as the page said").arg(match);
+    return holds;
+}
+
 } // namespace
 
 bool ClubGenerator::Import(DbConnection& connection, const std::vector<Week>& weeks, QString& error,
@@ -386,6 +604,10 @@ bool ClubGenerator::Import(DbConnection& connection, const std::vector<Week>& we
             clock.set(fixture.moment);
             if (!importMatch(pipeline, prompts, fixture, error) ||
                 (verify && !verifyMatch(connection, fixture.match, error)))
+                return false;
+            clock.set(fixture.moment.addSecs(300));
+            if (!importPage(pipeline, prompts, fixture.summary, "summary", week, error) ||
+                (verify && !verifySummary(connection, fixture, error)))
                 return false;
         }
         return true;
@@ -416,6 +638,24 @@ bool ClubGenerator::Import(DbConnection& connection, const std::vector<Week>& we
             return false;
         }
         if (verify && !verifyWeek(connection, week, team, error))
+            return false;
+        pipeline.SetNetsWeek(TrainingWeekDate(week.moment));
+        for (const auto& [page, kind] : {std::pair{&week.nets, "nets"},
+                                         std::pair{&week.clubPage, "club information"},
+                                         std::pair{&week.groundPage, "ground"},
+                                         std::pair{&week.ownPlayerPage, "player"},
+                                         std::pair{&week.listedPages[0], "listed player"}}) {
+            if (!page->isEmpty() && !importPage(pipeline, prompts, *page, kind, week, error))
+                return false;
+        }
+        if (!week.listedPages[1].isEmpty()) {
+            clock.set(week.moment.addDays(1));
+            if (!importPage(pipeline, prompts, week.listedPages[1], "listed player", week, error))
+                return false;
+        }
+        // The club player's page files the same values as his line of the squad page.
+        if (verify && (!verifyWeek(connection, week, team, error) ||
+                       !verifyOthers(connection, week, team, error)))
             return false;
         if (!playMatches(week, false))
             return false;

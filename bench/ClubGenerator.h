@@ -1,18 +1,21 @@
 #pragma once
 
 #include "ClubGeneratorMatch.h"
+#include "ClubGeneratorOtherPages.h"
 #include "ClubGeneratorSquad.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <array>
 #include <vector>
 
 class DbConnection;
 
 // Builds large databases the way a manager fills his own: week after week the pavilion, the
-// squad page and the scorecards of a synthetic club go through the real import pipeline, each
-// with the clock set to its moment. Seasons have 16 weeks; a pavilion is imported at the start
+// squad page, the nets, club, ground and player pages, and the scorecard and summary of every
+// match of a synthetic club go through the real import pipeline, each with the clock set to its
+// moment. Seasons have 16 weeks; a pavilion is imported at the start
 // of every season and every fourth week after, a squad page every week (Wednesday evening),
 // and each match on the evening of its day: a friendly or a cup tie on Sunday, a first-class
 // friendly now and then on Monday in seasons without first-class cricket, the first-class
@@ -34,6 +37,8 @@ public:
         QDateTime moment;
         ClubGeneratorMatch::Match match;
         QString page;
+        ClubGeneratorOtherPages::Report report;
+        QString summary; // imported right after the scorecard
     };
 
     // The pages of one week and the moment they are imported.
@@ -46,6 +51,21 @@ public:
         std::vector<ClubGeneratorSquad::Player> players; // the players the squad page shows
         std::vector<Fixture> matches; // from Saturday to Friday; those before Wednesday are
                                       // played by the squad of the week before
+        // After the squad page: the nets of the week, and now and then the club information,
+        // the ground, one of the club's players and a player on the transfer list (imported
+        // again a day later with a new bid).
+        std::vector<ClubGeneratorOtherPages::NetSlot> netSlots;
+        QString nets;
+        ClubGeneratorOtherPages::Club club;
+        QString clubPage; // empty in weeks without one
+        ClubGeneratorOtherPages::Ground ground;
+        QString groundPage;
+        int ownPlayer = 0; // the player of ownPlayerPage
+        QString ownPlayerPage;
+        int listedPlayer = 0;
+        int listedTeam = 0;
+        std::array<int, 2> listedBids{}; // the current bid of each of the two pages
+        std::array<QString, 2> listedPages;
     };
 
     static constexpr int WeeksInSeason = 16;

@@ -1,6 +1,6 @@
 // longroom-gen-club: writes a database of a synthetic club over many seasons, importing its
-// pavilion and squad pages and the scorecards of every match it plays through the real import
-// pipeline, for benchmarks and soak runs.
+// pavilion, squad, nets, club, ground and player pages and the scorecard and summary of every
+// match it plays through the real import pipeline, for benchmarks and soak runs.
 //
 //   longroom-gen-club --db PATH [--seasons N] [--seed S] [--pages DIR]
 //
@@ -11,6 +11,7 @@
 // give to --match-type).
 
 #include "ClubGenerator.h"
+#include "storage/TrainingWeekDate.h"
 
 #include "storage/DbConnection.h"
 #include "storage/DbStatement.h"
@@ -74,11 +75,19 @@ bool writePages(const QString& folder, const std::vector<ClubGenerator::Week>& w
         const QString stem = QStringLiteral("s%1-w%2-")
                                  .arg(week.season, 2, 10, QLatin1Char('0'))
                                  .arg(week.week, 2, 10, QLatin1Char('0'));
+        // The nets page's name carries the training week to give to --nets-week.
+        const QString nets = QStringLiteral("2a-nets-week-") +
+                             TrainingWeekDate(week.moment).toString(Qt::ISODate);
         for (const auto& [kind, text] :
-             {std::pair{"1-pavilion", &week.pavilion}, std::pair{"2-squad", &week.squad}}) {
+             {std::pair{QStringLiteral("1-pavilion"), &week.pavilion},
+              std::pair{QStringLiteral("2-squad"), &week.squad}, std::pair{nets, &week.nets},
+              std::pair{QStringLiteral("2b-club"), &week.clubPage},
+              std::pair{QStringLiteral("2c-ground"), &week.groundPage},
+              std::pair{QStringLiteral("2d-player"), &week.ownPlayerPage},
+              std::pair{QStringLiteral("2e-listed-player"), &week.listedPages[0]}}) {
             if (text->isEmpty())
                 continue;
-            if (!writeFile(QDir(folder).filePath(stem + QLatin1String(kind) + QStringLiteral(".html")),
+            if (!writeFile(QDir(folder).filePath(stem + kind + QStringLiteral(".html")),
                            *text))
                 return false;
         }
@@ -89,7 +98,10 @@ bool writePages(const QString& folder, const std::vector<ClubGenerator::Week>& w
                                             .arg(fixture.moment.toString(QStringLiteral("yyyyMMdd")))
                                             .arg(fixture.match.id)
                                             .arg(fixture.match.type);
-            if (!writeFile(QDir(folder).filePath(name), fixture.page))
+            if (!writeFile(QDir(folder).filePath(name), fixture.page) ||
+                !writeFile(QDir(folder).filePath(QString(name).replace(QStringLiteral("-match-"),
+                                                              QStringLiteral("-summary-"))),
+                           fixture.summary))
                 return false;
         }
     }

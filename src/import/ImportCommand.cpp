@@ -82,9 +82,19 @@ int ImportCommand::Import(const QStringList& files, const Options& options,
                                                      : pipeline.ProposedMatchType());
         pipeline.SetBotOpponent(options.botOpponent);
         QDate week;
+        QStringList offeredWeeks;
         for (const NetsWeek& offered : pipeline.NetsWeeks()) {
+            offeredWeeks << offered.date.toString(Qt::ISODate);
             if (offered.date == options.netsWeek)
                 week = offered.date;
+        }
+        // A week the window does not offer cannot be chosen there either.
+        if (detected == ikNets && options.netsWeek.isValid() && !week.isValid()) {
+            m_prompts.error(QStringLiteral("--nets-week %1 is not a week a nets page can be filed "
+                                           "under now; the weeks are %2")
+                                .arg(options.netsWeek.toString(Qt::ISODate),
+                                     offeredWeeks.join(QStringLiteral(", "))));
+            return NotImported(file);
         }
         pipeline.SetNetsWeek(week);
         const ImportOutcome outcome = pipeline.Run(pipeline.Source());

@@ -59,6 +59,26 @@ bool InningsReader::Fail(const QString& message) {
     return false;
 }
 
+namespace {
+
+// A count of the scorecard; 0, with tooLarge set, when it does not fit an int.
+int countOf(QStringView text, bool* tooLarge) {
+    int value = 0;
+    if (!ImportText::DigitsToInt(text, value) && tooLarge)
+        *tooLarge = true;
+    return value;
+}
+
+int oversOf(QStringView figure, bool* tooLarge) {
+    const int overs = InningsReader::OversInTenths(figure);
+    const QString digits = ImportText::DigitsOnly(figure);
+    if (overs == 0 && tooLarge && !digits.isEmpty() && digits.count(QLatin1Char('0')) != digits.size())
+        *tooLarge = true;
+    return overs;
+}
+
+} // namespace
+
 bool InningsReader::NextText(QLatin1String needle) {
     m_walker.Next();
     m_walker.RememberText({});
@@ -78,12 +98,28 @@ bool InningsReader::NextPlayerLink() {
 bool InningsReader::NextCellNumber(int& value) {
     if (!NextTag(QLatin1String("td")))
         return false;
-    value = ImportText::DigitsInt(m_walker.TextAfter());
+    value = Number(m_walker.TextAfter());
     return true;
+}
+
+int InningsReader::Number(QStringView text) {
+    return countOf(text, &m_tooLarge);
+}
+
+int InningsReader::Id(QStringView href, QLatin1String key) {
+    int id = 0;
+    if (!IdAfter(href, key, id))
+        m_tooLarge = true;
+    return id;
+}
+
+int InningsReader::Overs(QStringView figure) {
+    return oversOf(figure, &m_tooLarge);
 }
 
 int InningsReader::Read(bool firstClass, MatchInnings& innings) {
     m_message.clear();
+    m_tooLarge = false;
     innings = {};
     if (!ReadHeading(innings))
         return ResultCode::ZeroArgument;
@@ -94,14 +130,19 @@ int InningsReader::Read(bool firstClass, MatchInnings& innings) {
     }
     ok = ok && NextText(QLatin1String("Extras")) && NextTag(QLatin1String("td"));
     if (ok)
-        ReadExtras(m_walker.TextAfter(), innings);
+        ReadExtras(m_walker.TextAfter(), innings, &m_tooLarge);
     ok = ok && NextText(QLatin1String("Total")) && NextTag(QLatin1String("td"));
     if (ok)
-        ReadTotal(m_walker.TextAfter(), innings);
+        ReadTotal(m_walker.TextAfter(), innings, &m_tooLarge);
     ok = ok && ReadFallOfWickets(firstClass, innings) && ReadBowling(innings);
     if (!ok) {
         if (m_message.isEmpty())
             m_message = ImportMessages::InvalidImportData();
+        return ResultCode::ZeroArgument;
+    }
+    if (m_tooLarge) {
+        m_message = ImportMessages::InvalidImportData() +
+                    QStringLiteral(" (a number of the scorecard is too large)");
         return ResultCode::ZeroArgument;
     }
     return ResultCode::Ok;
@@ -123,8 +164,8 @@ bool InningsReader::ReadHeading(MatchInnings& innings) {
                                       .contains(QLatin1String("teamID"));
         }))
         return Fail(ImportMessages::InvalidImportData());
-    innings.teamId = IdAfter(m_walker.Token().ParamValue(QLatin1String("href")),
-                             QLatin1String("teamID="));
+    innings.teamId = Id(m_walker.Token().ParamValue(QLatin1String("href")),
+                        QLatin1String("teamID="));
     innings.teamName = m_walker.TextAfter().toString();
     // The link's text, its closing tag, then "(Play as Normal)".
     TokenWalker orders = m_walker;
@@ -140,7 +181,7 @@ bool InningsReader::ReadBatsman(MatchInnings& innings, TBat& bat) {
     if (!NextTag(QLatin1String("tr")) || !NextPlayerLink())
         return false;
     const THtmlInfo& link = m_walker.Token();
-    bat.id = IdAfter(link.ParamValue(QLatin1String("href")), QLatin1String("playerID="));
+    bat.id = Id(link.ParamValue(QLatin1String("href")), QLatin1String("playerID="));
     bat.name = m_walker.TextAfter().toString();
     bat.orders = codeIgnoringCase(Vocabulary::OrderWords, link.ParamValue(QLatin1String("title")));
     // The captain's and the keeper's marks stand in the name cell, after the link.
@@ -177,8 +218,8 @@ bool InningsReader::ReadDismissal(TBat& bat) {
             return true;
         }
         if (isPlayerLink(token)) {
-            const int id = IdAfter(token.ParamValue(QLatin1String("href")),
-                                   QLatin1String("playerID="));
+            const int id = Id(token.ParamValue(QLatin1String("href")),
+                              QLatin1String("playerID="));
             const QString name = m_walker.TextAfter().toString();
             if (before.contains(QLatin1String("b."))) {
                 bat.bowlerId = id;
@@ -230,13 +271,13 @@ bool InningsReader::ReadBowling(MatchInnings& innings) {
             return false;
         const THtmlInfo& link = m_walker.Token();
         TBowl bowl;
-        bowl.id = IdAfter(link.ParamValue(QLatin1String("href")), QLatin1String("playerID="));
+        bowl.id = Id(link.ParamValue(QLatin1String("href")), QLatin1String("playerID="));
         bowl.name = m_walker.TextAfter().toString();
         bowl.orders =
             codeIgnoringCase(Vocabulary::OrderWords, link.ParamValue(QLatin1String("title")));
         if (!NextTag(QLatin1String("td")))
             return false;
-        bowl.overs = OversInTenths(m_walker.TextAfter());
+        bowl.overs = Overs(m_walker.TextAfter());
         if (!NextCellNumber(bowl.maidens) || !NextCellNumber(bowl.runs) ||
             !NextCellNumber(bowl.wickets) || !NextCellNumber(bowl.noBalls) ||
             !NextCellNumber(bowl.wides))
@@ -280,8 +321,8 @@ int InningsReader::HowOutCode(QStringView text) {
     return best;
 }
 
-void InningsReader::ReadExtras(QStringView text, MatchInnings& innings) {
-    innings.extras = ImportText::DigitsInt(beforeBracket(text));
+void InningsReader::ReadExtras(QStringView text, MatchInnings& innings, bool* tooLarge) {
+    innings.extras = countOf(beforeBracket(text), tooLarge);
     const QStringView inside = between(text, u"(", u")");
     for (QStringView part : inside.split(u',')) {
         QString label;
@@ -289,7 +330,7 @@ void InningsReader::ReadExtras(QStringView text, MatchInnings& innings) {
             if (c.isLetter())
                 label += c.toLower();
         }
-        const int value = ImportText::DigitsInt(part);
+        const int value = countOf(part, tooLarge);
         if (label == QLatin1String("b"))
             innings.byes = value;
         else if (label == QLatin1String("lb"))
@@ -301,23 +342,34 @@ void InningsReader::ReadExtras(QStringView text, MatchInnings& innings) {
     }
 }
 
-void InningsReader::ReadTotal(QStringView text, MatchInnings& innings) {
-    innings.runs = ImportText::DigitsInt(beforeBracket(text));
-    innings.overs = OversInTenths(between(text, u"(", u"overs"));
+void InningsReader::ReadTotal(QStringView text, MatchInnings& innings, bool* tooLarge) {
+    innings.runs = countOf(beforeBracket(text), tooLarge);
+    innings.overs = oversOf(between(text, u"(", u"overs"), tooLarge);
     QStringView wickets = between(text, u"overs,", u"wickets");
     if (wickets.contains(u')'))
         wickets = wickets.left(wickets.indexOf(u')'));
-    innings.wickets = ImportText::DigitsInt(wickets);
+    innings.wickets = countOf(wickets, tooLarge);
 }
 
 int InningsReader::IdAfter(QStringView href, QLatin1String key) {
+    int id = 0;
+    IdAfter(href, key, id);
+    return id;
+}
+
+bool InningsReader::IdAfter(QStringView href, QLatin1String key, int& id) {
+    id = 0;
     const qsizetype at = href.indexOf(key, 0, Qt::CaseInsensitive);
     if (at < 0)
-        return 0;
+        return true;
     qsizetype end = at + key.size();
     while (end < href.size() && href.at(end).isDigit() && href.at(end).unicode() < 128)
         ++end;
+    const QStringView digits = href.mid(at + key.size(), end - at - key.size());
+    if (digits.isEmpty())
+        return true;
     bool ok = false;
-    const int id = href.mid(at + key.size(), end - at - key.size()).toInt(&ok);
-    return ok ? id : 0;
+    const int value = digits.toInt(&ok);
+    id = ok ? value : 0;
+    return ok;
 }

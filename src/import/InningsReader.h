@@ -26,12 +26,15 @@ public:
     // The how-out code of a dismissal text ("c. & b." is caught and bowled, 6); a text that
     // starts with no known dismissal is 0.
     static int HowOutCode(QStringView text);
-    // "12 (4 b, 3 lb, 4 w, 1 nb)": the total and each kind of extra.
-    static void ReadExtras(QStringView text, MatchInnings& innings);
-    // "201 (49.3 overs, 8 wickets)": runs, overs and wickets.
-    static void ReadTotal(QStringView text, MatchInnings& innings);
+    // "12 (4 b, 3 lb, 4 w, 1 nb)": the total and each kind of extra. A number too large for
+    // an int is read as 0 and sets tooLarge when given.
+    static void ReadExtras(QStringView text, MatchInnings& innings, bool* tooLarge = nullptr);
+    // "201 (49.3 overs, 8 wickets)": runs, overs and wickets; tooLarge as above.
+    static void ReadTotal(QStringView text, MatchInnings& innings, bool* tooLarge = nullptr);
     // The number right after key in a link (ignoring the key's case); 0 when there is none.
     static int IdAfter(QStringView href, QLatin1String key);
+    // The same; false (and 0) when the digits make a number too large for an int.
+    static bool IdAfter(QStringView href, QLatin1String key, int& id);
 
 private:
     bool ReadHeading(MatchInnings& innings);
@@ -48,5 +51,12 @@ private:
     bool Fail(const QString& message);
 
     TokenWalker m_walker;
+    // The numbers of the innings; one too large for its column is remembered and refuses the
+    // innings once it is read, instead of being stored as 0.
+    int Number(QStringView text);
+    int Id(QStringView href, QLatin1String key);
+    int Overs(QStringView figure);
+
     QString m_message;
+    bool m_tooLarge = false;
 };

@@ -53,8 +53,10 @@ constexpr OptionalColumn OptionalColumns[] = {
 
 } // namespace
 
-SquadWriter::SquadWriter(ImportContext& context) : m_context(context) {
-    const QDateTime week(TrainingWeekDate(context.clock.now()), QTime(0, 0));
+SquadWriter::SquadWriter(ImportContext& context, const QDate& weekDate)
+    : m_context(context), m_team(context.teamId) {
+    const QDateTime week(weekDate.isValid() ? weekDate : TrainingWeekDate(context.clock.now()),
+                         QTime(0, 0));
     m_weekSeconds = DatePair::toSeconds(week);
     m_weekText = DatePair::trainingText(week);
 }
@@ -79,12 +81,35 @@ int SquadWriter::Write(const std::vector<TPlayerDetails>& players) {
     return SetSquadNumbers(players);
 }
 
+int SquadWriter::WritePlayer(const TPlayerDetails& player, int team, bool training) {
+    DbConnection& connection = m_context.db.connection();
+    if (!connection.isOpen() && !connection.open())
+        return ResultCode::CannotOpen;
+    m_team = team;
+    FindPlayers(player.id);
+    int rc = SavePlayer(player);
+    if (rc == ResultCode::Ok && training) {
+        FindWeekRows(player.id);
+        rc = SaveTraining(player);
+    }
+    return rc;
+}
+
+int SquadWriter::InsertTrainingRow(const TPlayerDetails& player) {
+    return InsertTraining(player);
+}
+
 // One look at the players instead of one per player of the page.
-void SquadWriter::FindPlayers() {
+void SquadWriter::FindPlayers(int player) {
     QString sql = QStringLiteral("Select rowid, PLY_ID, PLY_SquadNo");
     for (const OptionalColumn& column : OptionalColumns)
         sql += QStringLiteral(", ") + QLatin1String(column.column);
-    DbStatement query(m_context.db.connection(), sql + QStringLiteral(" from LRPlayers"));
+    sql += QStringLiteral(" from LRPlayers");
+    if (player != 0)
+        sql += QStringLiteral(" Where PLY_ID = ?");
+    DbStatement query(m_context.db.connection(), sql);
+    if (player != 0)
+        query.bind(1, player);
     while (query.step()) {
         const qint64 row = query.integer(0);
         const int id = int(query.integer(QStringLiteral("PLY_ID")));
@@ -105,7 +130,7 @@ void SquadWriter::FindPlayers() {
 int SquadWriter::ReleaseSquad() {
     DbStatement release(m_context.db.connection(),
                         QStringLiteral("update LRPlayers Set PLY_TeamID = 0 Where PLY_TeamID = ?"));
-    release.bind(1, m_context.teamId);
+    release.bind(1, m_team);
     return run(release, ResultCode::UpdateFailed, false);
 }
 
@@ -138,7 +163,7 @@ int SquadWriter::InsertPlayer(const TPlayerDetails& player) {
     insert.bind(1, player.id).bind(2, player.name);
     bindAll(insert,
             {player.age, player.battingHand, player.bowlingType, player.leadership, 0, 0,
-             player.wages, m_context.teamId, player.battingAggression, m_context.teamId,
+             player.wages, m_team, player.battingAggression, m_team,
              player.shirtNumber, player.bowlingAggression, player.preference, player.trait},
             3);
     return run(insert, ResultCode::InsertFailed, false);
@@ -159,7 +184,7 @@ int SquadWriter::UpdatePlayer(const TPlayerDetails& player, StoredPlayer& stored
     sql += QStringLiteral(", PLY_Name = ? Where rowid = ?");
     DbStatement update(m_context.db.connection(), sql);
     for (qint64 row : stored.rows) {
-        update.bind(1, player.age).bind(2, m_context.teamId);
+        update.bind(1, player.age).bind(2, m_team);
         int index = 3;
         for (qint64 value : changed)
             update.bind(index++, value);
@@ -173,11 +198,15 @@ int SquadWriter::UpdatePlayer(const TPlayerDetails& player, StoredPlayer& stored
 
 // One look at the week instead of one per player: the training table holds every week of
 // every player the club ever had.
-void SquadWriter::FindWeekRows() {
-    DbStatement query(
-        m_context.db.connection(),
-        QStringLiteral("Select rowid, PTN_PlayerID from LRPlayerTraining Where PTN_Date1 = ?"));
+void SquadWriter::FindWeekRows(int player) {
+    QString sql =
+        QStringLiteral("Select rowid, PTN_PlayerID from LRPlayerTraining Where PTN_Date1 = ?");
+    if (player != 0)
+        sql += QStringLiteral(" and PTN_PlayerID = ?");
+    DbStatement query(m_context.db.connection(), sql);
     query.bind(1, m_weekSeconds);
+    if (player != 0)
+        query.bind(2, player);
     while (query.step())
         m_weekRows[int(query.integer(1))] << query.integer(0);
 }

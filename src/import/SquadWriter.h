@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -22,7 +23,9 @@ class TPlayerDetails;
 // with their product.
 class SquadWriter {
 public:
-    explicit SquadWriter(ImportContext& context);
+    // Files the training rows under the training week of the context's clock, or under week
+    // when one is given (the nets page is filed under a week the user picks).
+    explicit SquadWriter(ImportContext& context, const QDate& week = QDate());
     ~SquadWriter();
     SquadWriter(const SquadWriter&) = delete;
     SquadWriter& operator=(const SquadWriter&) = delete;
@@ -30,6 +33,13 @@ public:
     // 0, or the result of the first failing statement: 70 for an insert, 71 for an update that
     // fails or changes no row.
     int Write(const std::vector<TPlayerDetails>& players);
+    // One player of a player page, filed under team as a line of the squad page would be:
+    // his row inserted or updated, and with training his training row of the week. Nobody is
+    // released and no shirt number is given.
+    int WritePlayer(const TPlayerDetails& player, int team, bool training);
+    // A training row of the week holding the player's values and no nets, whether or not one
+    // is stored already.
+    int InsertTrainingRow(const TPlayerDetails& player);
 
 private:
     static constexpr size_t OptionalCount = 7;
@@ -46,15 +56,17 @@ private:
         int player = 0;
     };
 
-    void FindPlayers();
+    // The stored players; only those of one id when player is not 0.
+    void FindPlayers(int player = 0);
     int ReleaseSquad();
     int SavePlayer(const TPlayerDetails& player);
     int InsertPlayer(const TPlayerDetails& player);
     // Age, team and name always; the other values only where the page gives a value that is
     // not 0 and differs from the stored one. The bat hand and nationalities stay as stored.
     int UpdatePlayer(const TPlayerDetails& player, StoredPlayer& stored);
-    // The training rows of the week already stored, by player.
-    void FindWeekRows();
+    // The training rows of the week already stored, by player; only those of one player when
+    // player is not 0.
+    void FindWeekRows(int player = 0);
     int SaveTraining(const TPlayerDetails& player);
     int InsertTraining(const TPlayerDetails& player);
     int UpdateTraining(const TPlayerDetails& player, const QList<qint64>& rows);
@@ -63,6 +75,7 @@ private:
     qint64 LastInsertedRow();
 
     ImportContext& m_context;
+    int m_team = 0;           // the team the players are filed under
     qint64 m_weekSeconds = 0; // the training week, as weekly rows are keyed
     QString m_weekText;       // the same date in the fixed text form of training rows
     QHash<int, StoredPlayer> m_players;

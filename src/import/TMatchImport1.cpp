@@ -163,6 +163,7 @@ void TMatchImport1::CountInnings(bool& firstClassLike) {
 }
 
 int TMatchImport1::ReadMatch() {
+    m_tooLarge.clear();
     TokenWalker walker(Tokens(), HeaderIndex);
     // The ground link is where the conditions start.
     if (!ReadHeading() || !ReadDateAndGround(walker) || !ReadConditions(walker) ||
@@ -172,6 +173,10 @@ int TMatchImport1::ReadMatch() {
         return rc;
     if (!ReadAttendance(walker))
         return Fail(ImportMessages::InvalidImportData());
+    // A number too large for its column refuses the page instead of being stored as 0.
+    if (!m_tooLarge.isEmpty())
+        return Fail(ImportMessages::InvalidImportData() + QStringLiteral(" (the ") + m_tooLarge +
+                    QStringLiteral(" is too large)"));
     DeriveResult();
     return ResultCode::Ok;
 }
@@ -212,8 +217,9 @@ bool TMatchImport1::ReadDateAndGround(TokenWalker& walker) {
                    tag.ParamValue(QLatin1String("href")).contains(QLatin1String("groundID"));
         }))
         return false;
-    GroundID = InningsReader::IdAfter(walker.Token().ParamValue(QLatin1String("href")),
-                                      QLatin1String("groundID="));
+    if (!InningsReader::IdAfter(walker.Token().ParamValue(QLatin1String("href")),
+                                QLatin1String("groundID="), GroundID))
+        m_tooLarge = QStringLiteral("ground ID");
     GroundName = walker.TextAfter().toString();
     return true;
 }
@@ -311,14 +317,15 @@ bool TMatchImport1::ReadAttendance(TokenWalker& walker) {
                    tag.ParamValue(QLatin1String("id")).contains(QLatin1String("rightmenu"));
         }))
         return false;
-    const auto number = [&walker](QLatin1String label, QLatin1String other, int& value) {
+    const auto number = [this, &walker](QLatin1String label, QLatin1String other, int& value) {
         walker.Next();
         walker.RememberText({});
         if (!walker.FindText([&](QStringView text) {
                 return text.contains(label) || (other.size() > 0 && text.contains(other));
             }))
             return false;
-        value = ImportText::DigitsInt(walker.RememberedText());
+        if (!ImportText::DigitsToInt(walker.RememberedText(), value) && m_tooLarge.isEmpty())
+            m_tooLarge = QStringLiteral("attendance");
         return true;
     };
     const QLatin1String none("");

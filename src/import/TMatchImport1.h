@@ -93,6 +93,7 @@ protected:
     int FindHeader();
 
 private:
+    QString m_tooLarge; // the first number of the page too large for its column
     void CountInnings(bool& firstClassLike);
     void ClearFields();
     int ReadMatch();

@@ -162,8 +162,8 @@ int TPavilionImport1::Number(QStringView text, const char* field) {
     return value;
 }
 
-// "Lions XI (4711)": the name is everything before the first "(", the team ID what stands
-// between it and the first ")".
+// "Lions XI (4711)": the team ID is what the last brackets hold and the name everything
+// before them, so that a name with brackets of its own ("Lions (North) XI (4711)") keeps them.
 bool TPavilionImport1::ReadTeamHeading() {
     TokenWalker walker = FromHeader();
     if (!walker.FindTag(QLatin1String("h3"), [](const THtmlInfo& tag) {
@@ -171,9 +171,9 @@ bool TPavilionImport1::ReadTeamHeading() {
         }))
         return false;
     const QStringView heading = walker.TextAfter();
-    const qsizetype open = heading.indexOf(u'(');
+    const qsizetype open = heading.lastIndexOf(u'(');
     TeamName = (open < 0 ? heading : heading.left(open)).toString();
-    const qsizetype close = heading.indexOf(u')');
+    const qsizetype close = open < 0 ? -1 : heading.indexOf(u')', open);
     if (open >= 0 && close > open)
         TeamID = heading.mid(open + 1, close - open - 1).toString();
     return true;

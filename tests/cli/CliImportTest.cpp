@@ -78,7 +78,6 @@ TEST(CliImport, SaysWhatTheWindowSaysAndStopsAtTheFirstFailure) {
     QTemporaryDir folder;
     const QString empty = folder.filePath(QStringLiteral("empty.html"));
     QFile(empty).open(QIODevice::WriteOnly);
-    const QString notBuilt = ImportMessages::ImportProblem() + ImportMessages::NotBuiltYet();
     const ImportCase cases[] = {
         {"an empty file", 4711, 0, {empty}, {ImportMessages::InputSomeData()}, 1},
         {"a page no importer accepts",
@@ -104,7 +103,8 @@ TEST(CliImport, SaysWhatTheWindowSaysAndStopsAtTheFirstFailure) {
          0,
          {QStringLiteral("--yes"), QStringLiteral("--as"), QStringLiteral("pavilion"),
           page("ground/ground.html")},
-         {ImportMessages::KindMismatch(), QStringLiteral("-> yes"), notBuilt},
+         {ImportMessages::KindMismatch(), QStringLiteral("-> yes"),
+          ImportMessages::ImportPavilionFirst(ikGround)},
          1},
         {"squad before the pavilion",
          0,
@@ -129,14 +129,15 @@ TEST(CliImport, SaysWhatTheWindowSaysAndStopsAtTheFirstFailure) {
          2,
          {QStringLiteral("--nets-week"), QStringLiteral("2009-03-15"),
           page("nets/training-sessions.html")},
-         {ImportMessages::SelectNetsWeek()},
+         {QStringLiteral("--nets-week 2009-03-15 is not a week a nets page can be filed under "
+                         "now; the weeks are 2009-03-14, 2009-03-07, ")},
          1},
-        {"nets on an offered week",
+        {"nets on an offered week, of a team not stored",
          4711,
          2,
          {QStringLiteral("--nets-week"), QStringLiteral("2009-03-07"),
           page("nets/training-sessions.html")},
-         {notBuilt},
+         {ImportMessages::ImportPavilionFirst(ikNets)},
          1},
         {"a match of type Unknown",
          4711,

@@ -31,10 +31,6 @@ QString readPage(const QString& relative) {
     return text;
 }
 
-QString notBuilt() {
-    return ImportMessages::ImportProblem() + ImportMessages::NotBuiltYet();
-}
-
 class ImportPipelineTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -157,7 +153,7 @@ TEST_F(ImportPipelineTest, EveryStopSaysWhyAndImportsNothing) {
          "ground/ground.html",
          ikPavilion,
          none,
-         {ImportMessages::KindMismatch(), notBuilt()},
+         {ImportMessages::KindMismatch(), ImportMessages::NoSeasonNumber()},
          ikGround,
          ImportOption::None},
         {"another kind, question switched off",
@@ -166,7 +162,7 @@ TEST_F(ImportPipelineTest, EveryStopSaysWhyAndImportsNothing) {
          [](ImportTestDatabase& d, ImportPipeline&, FakePrompts&) {
              d.setSetting(QStringLiteral("ImportDataChanged"), QStringLiteral("0"));
          },
-         {notBuilt()},
+         {ImportMessages::NoSeasonNumber()},
          ikGround,
          ImportOption::None},
         {"match without a type",
@@ -208,7 +204,7 @@ TEST_F(ImportPipelineTest, EveryStopSaysWhyAndImportsNothing) {
              d.addNets(storedWeek, 123456, 1);
              p.SetNetsWeek(storedWeek);
          },
-         {ImportMessages::NetsAlreadyStored(), notBuilt()},
+         {ImportMessages::NetsAlreadyStored(), ImportMessages::NoSeasonNumber()},
          ikNets,
          ImportOption::None},
         {"summary of a match not stored",
@@ -221,8 +217,8 @@ TEST_F(ImportPipelineTest, EveryStopSaysWhyAndImportsNothing) {
         {"summary of a stored match",
          "summary/reporters-summary.html",
          ikMatchSummary,
-         [](ImportTestDatabase& d, ImportPipeline&, FakePrompts&) { d.addMatch(987654, 4); },
-         {notBuilt()},
+         [](ImportTestDatabase& d, ImportPipeline&, FakePrompts&) { d.addMatch(987654, 3); },
+         {ImportMessages::NoSeasonNumber()},
          ikMatchSummary,
          ImportOption::None},
     };
@@ -268,23 +264,6 @@ TEST_F(ImportPipelineTest, TheKindQuestionMarksTheTitleAndCanBeSwitchedOff) {
     EXPECT_TRUE(run().imported);
     EXPECT_TRUE(prompts.texts.isEmpty());
     EXPECT_EQ(pipeline.ChosenKind(), ikSquad);
-}
-
-TEST_F(ImportPipelineTest, EveryKindIsRecognisedButNoneIsStoredYet) {
-    // Pavilion, squad and match pages are stored (their own tests show how).
-    const std::pair<const char*, TImportKind> pages[] = {
-        {"ground/ground.html", ikGround},
-        {"club/club-information.html", ikClubInfo},
-        {"player/own-player.html", ikPlayer},
-    };
-    for (const auto& [page, kind] : pages) {
-        prompts.clear();
-        load(page, kind);
-        pipeline.SetMatchType(TMatchImport1::OneDay);
-        const ImportOutcome outcome = run();
-        EXPECT_FALSE(outcome.imported) << page;
-        EXPECT_EQ(prompts.texts, QStringList{notBuilt()}) << page;
-    }
 }
 
 namespace {

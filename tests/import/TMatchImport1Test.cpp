@@ -331,3 +331,31 @@ TEST(TMatchImport1, OversDismissalsAndTotals) {
               123);
     EXPECT_EQ(InningsReader::IdAfter(u"player.asp", QLatin1String("playerID=")), 0);
 }
+
+// A number larger than its column holds (an int) refuses the page instead of being stored as 0.
+TEST(TMatchImport1, RefusesNumbersThatDoNotFitTheirColumn) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"groundID=4711", "groundID=47110000000",
+         "Invalid Import Data (the ground ID is too large)"},
+        {"<td>45</td><td>60</td>", "<td>4500000000</td><td>60</td>",
+         "Invalid Import Data (a number of the scorecard is too large)"},
+        {"playerID=555001\" title=\"Normal\">A. Tiger</a> (*)",
+         "playerID=55500100000\" title=\"Normal\">A. Tiger</a> (*)",
+         "Invalid Import Data (a number of the scorecard is too large)"},
+    };
+    const QString text = dataPage("match/one-day-friday.html");
+    for (const Case& c : cases) {
+        QString changed = text;
+        ASSERT_TRUE(changed.contains(QString::fromUtf8(c.from))) << c.from;
+        changed.replace(QString::fromUtf8(c.from), QString::fromUtf8(c.to));
+        TMatchImport1 page;
+        EXPECT_EQ(readPage(page, changed, TMatchImport1::OneDay), ResultCode::ZeroArgument)
+            << c.to;
+        EXPECT_EQ(page.ErrorText, QString::fromUtf8(c.message)) << c.to;
+    }
+}

@@ -207,6 +207,9 @@ TEST_F(PavilionImportTest, ARefusedOrUnstorablePageChangesNothing) {
         {"a ground link without an ID", "groundID=4711", "groundID=",
          {ImportMessages::ImportProblem() +
           QStringLiteral("Invalid Import Data (the ground ID is not a number)")}},
+        {"a heading whose team ID is no number", "Lions XI (4711)", "Lions XI (North)",
+         {ImportMessages::ImportProblem() +
+          QStringLiteral("Invalid Import Data (the team ID is not a number)")}},
     };
     const QString own = page("pavilion/own-pavilion.html");
     for (const Case& c : cases) {
@@ -260,4 +263,15 @@ TEST(TPavilionImport1, RefusesNumbersThatDoNotFitTheirColumn) {
                                           QString::fromUtf8(c.message) + QLatin1Char(')'))
             << c.to;
     }
+}
+
+// The team ID is what the heading's last brackets hold: a name may have brackets of its own.
+TEST_F(PavilionImportTest, ATeamNameWithBracketsIsImported) {
+    QString text = page("pavilion/own-pavilion.html");
+    text.replace(QLatin1String("Lions XI (4711)"), QLatin1String("Lions (North) XI (4711)"));
+    ASSERT_TRUE(importText(text, Wednesday).imported)
+        << prompts.texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(data.setting(QStringLiteral("TeamNumber")), QStringLiteral("4711"));
+    EXPECT_EQ(row(QStringLiteral("select TM_Name from LRTeam where TM_ID = 4711")),
+              texts({"Lions (North) XI "}));
 }

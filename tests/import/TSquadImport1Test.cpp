@@ -247,6 +247,9 @@ TEST_F(SquadImportTest, ARefusedOrFailedImportChangesNothing) {
         {"a player ID that is not a number",
          withLast(page("squad/week-2.html"), "playerID=334455", "playerID=x"),
          QStringList{problem + QStringLiteral("Invalid Import Data (Player ID is not a number)")}},
+        {"an age too large for an integer",
+         withLast(page("squad/week-2.html"), "player_age\">20", "player_age\">99999999999"),
+         QStringList{problem + QStringLiteral("Invalid Import Data (Player Age is too large)")}},
         {"a pavilion of another team", page("pavilion/other-team.html"),
          QStringList{problem +
                      QStringLiteral("You are trying to import another managers pavilion")}},

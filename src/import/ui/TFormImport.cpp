@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -141,6 +142,23 @@ void TFormImport::ConnectControls() {
     connect(m_ok, &QPushButton::clicked, this, &TFormImport::bsSkinButtonOKClick);
     connect(m_cancel, &QPushButton::clicked, this, &TFormImport::bsSkinButtonCancelClick);
     connect(m_pageTimer, &QTimer::timeout, this, &TFormImport::ShowPendingPage);
+    // Text boxes claim the paste keys before the window's shortcut sees them.
+    m_memo->installEventFilter(this);
+    m_browser->installEventFilter(this);
+}
+
+bool TFormImport::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QKeySequence pressed(key->keyCombination());
+    if (!m_pasteShortcut->keys().contains(pressed))
+        return QDialog::eventFilter(watched, event);
+    // The box keeps the key from the shortcut, then hands its press to the window's Paste.
+    event->accept();
+    if (event->type() == QEvent::KeyPress && m_pasteShortcut->isEnabled())
+        Paste();
+    return true;
 }
 
 void TFormImport::showEvent(QShowEvent* event) {

@@ -47,6 +47,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The page text box would take the paste keys as its own paste of the raw clipboard.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Escape is one of the "other means" of closing: refused until the window may close.
     void reject() override;

@@ -13,6 +13,7 @@
 #include "storage/ResultCode.h"
 #include "support/ImportTestDatabase.h"
 #include "support/QStringPrinter.h"
+#include "support/StoredMatches.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -488,4 +490,73 @@ TEST_F(TFormImportTest, OkOnAReadOnlyDatabaseSaysWhy) {
     EXPECT_FALSE(window.ImportedKinds()[ikSquad]);
     data.connection().exec(QStringLiteral("PRAGMA query_only = 0"));
     EXPECT_EQ(data.number(QStringLiteral("select count(*) from LRPlayerTraining")), 0);
+}
+
+// The paste keys run the window's Paste wherever the focus is, the page text box included: the
+// box then shows the cleaned page the importers hold, never the raw clipboard typed into it.
+TEST_F(TFormImportTest, PasteKeysInThePageTextBoxRunPaste) {
+    open(ikGround);
+    auto* memo = find<QPlainTextEdit>("bsSkinMemo21");
+    find<QTabWidget>("bsSkinPageControl1")->setCurrentWidget(memo);
+    QApplication::clipboard()->setText(readPage("ground/ground.html"));
+    find<QToolButton>("bsSkinMenuButton1")->click();
+    ASSERT_EQ(window.Pipeline().DetectedKind(), ikGround);
+    const QString raw = readPage("club/club-information.html") +
+                        QStringLiteral("<script>var pasted = 1;</script>");
+    const std::pair<Qt::Key, Qt::KeyboardModifier> keys[] = {
+        {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier}};
+    for (const auto& [key, modifier] : keys) {
+        memo->setFocus();
+        ASSERT_TRUE(memo->hasFocus());
+        QApplication::clipboard()->setText(raw);
+        QTest::keyClick(memo, key, modifier);
+        EXPECT_EQ(window.Pipeline().DetectedKind(), ikClubInfo) << key;
+        EXPECT_FALSE(memoText().contains(QLatin1String("pasted"))) << key;
+        EXPECT_FALSE(memoText().contains(QLatin1String("Ground"))) << key;
+        EXPECT_EQ(memoText(), PageDisplay::SourceLines(window.Pipeline().Source())) << key;
+        // Back to the ground page for the next key.
+        QApplication::clipboard()->setText(readPage("ground/ground.html"));
+        find<QToolButton>("bsSkinMenuButton1")->click();
+    }
+    EXPECT_TRUE(prompts.texts.isEmpty());
+}
+
+// Each page kind through the window as the user meets it: chosen as a pavilion, pasted,
+// questioned as another kind, its options, OK, and No to "Import Again?", which closes the
+// window with the kind flagged and the page stored.
+TEST_F(TFormImportTest, EveryOtherKindIsImportedThroughTheWindow) {
+    StoredMatches::storeBoth(data);
+    const struct {
+        const char* page;
+        TImportKind kind;
+        const char* stored; // a count that the import makes 1
+    } cases[] = {
+        {"player/transfer-listed.html", ikPlayer, "select count(*) from LRPlayerBidding"},
+        {"nets/training-sessions.html", ikNets,
+         "select count(*) from LRPlayerTraining where PTN_NetsBat = 1 and PTN_PlayerID = 123456"},
+        {"club/club-information.html", ikClubInfo,
+         "select count(*) from LRTeam where TM_Members = 3250"},
+        {"ground/ground.html", ikGround, "select count(*) from LRGrounds where GD_Stand = 5000"},
+        {"summary/reporters-summary.html", ikMatchSummary,
+         "select count(*) from LRMatchReporter where AMR_MOTM = 123456"},
+    };
+    for (const auto& c : cases) {
+        open(ikPavilion);
+        pasteByKeys(readPage(c.page));
+        ASSERT_EQ(window.Pipeline().DetectedKind(), c.kind) << c.page;
+        auto* weeks = find<QComboBox>("bsSkinComboBoxNetsWeeks");
+        EXPECT_EQ(weeks->isVisible(), c.kind == ikNets) << c.page;
+        if (c.kind == ikNets)
+            weeks->setCurrentIndex(0);
+        prompts.queue(true);  // the page is not a pavilion: go on
+        prompts.queue(false); // Import Again? No
+        clickOk();
+        EXPECT_EQ(prompts.texts,
+                  (QStringList{ImportMessages::KindMismatch(), ImportMessages::ImportAgain()}))
+            << c.page;
+        EXPECT_FALSE(window.isVisible()) << c.page;
+        EXPECT_FALSE(window.Cancelled()) << c.page;
+        EXPECT_TRUE(window.ImportedKinds()[c.kind]) << c.page;
+        EXPECT_EQ(data.number(QString::fromUtf8(c.stored)), 1) << c.page;
+    }
 }

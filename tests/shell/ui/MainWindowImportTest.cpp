@@ -97,3 +97,32 @@ TEST_F(MainWindowImportTest, EmptySquadListTakesAwayOnlyTheNetsAndMatchImports) 
         << "a match summary completes a stored match and keeps its state";
     EXPECT_TRUE(window->action(QStringLiteral("ActionImportSquad"))->isEnabled());
 }
+
+// The club and nets pages change the team: the main window shows its new staff and members
+// after the refresh. A player page of a new player of the team adds him to the squad list.
+TEST_F(MainWindowImportTest, TheRefreshShowsWhatTheOtherPagesChanged) {
+    ASSERT_TRUE(importPage("club/club-information.html"));
+    EXPECT_EQ(window->team().members, 3250);
+    EXPECT_EQ(window->team().psychologists, 1);
+    EXPECT_EQ(window->team().battingCoaches, 2);
+
+    window->importWindow()->Pipeline().SetNetsWeek(QDate(2010, 3, 13));
+    ASSERT_TRUE(importPage("nets/training-sessions.html"));
+    EXPECT_EQ(window->team().battingCoaches, 1);
+    EXPECT_EQ(window->team().wicketKeepingCoaches, 1);
+
+    const int before = window->playersPage()->playerCount();
+    ASSERT_TRUE(importPage("player/transfer-listed.html")); // another team's player
+    EXPECT_EQ(window->playersPage()->playerCount(), before);
+    QString text;
+    QString error;
+    ASSERT_TRUE(PageFile::Read(TestEnvironment::dataFile(QStringLiteral("player/transfer-listed.html")),
+                               text, error));
+    text.replace(QStringLiteral("teamID=5150"), QStringLiteral("teamID=4711"));
+    ImportPipeline& pipeline = window->importWindow()->Pipeline();
+    pipeline.LoadSource(text);
+    pipeline.SetChosenKind(ikPlayer);
+    ASSERT_TRUE(pipeline.Run(pipeline.Source()).imported) << prompts.texts.join(u'|').toStdString();
+    window->RefreshAfterImport(pipeline.ImportedKinds());
+    EXPECT_EQ(window->playersPage()->playerCount(), before + 1);
+}
