@@ -193,6 +193,12 @@ void TFrameMatches::reloadAfterImport(const ImportedKinds& imported) {
         ReloadMatches();
 }
 
+// Results, home and away games and the "Current" season are read for the manager's team: a new
+// team reloads the list.
+void TFrameMatches::reloadAfterTeamChange() {
+    ReloadMatches();
+}
+
 int TFrameMatches::ownTeam() const {
     return SettingsStore(m_db.connection()).integer(SettingsKeys::TeamNumber);
 }

@@ -52,6 +52,7 @@ public:
 
     void load(int step) override;
     void reloadAfterImport(const ImportedKinds& imported) override;
+    void reloadAfterTeamChange() override;
 
     int shownMatch() const { return m_display.match(); }
     int sortColumn() const { return m_sortColumn; }

@@ -368,6 +368,17 @@ TEST_F(TFrameMatchesTest, ScorecardAndSummaryImportsReloadWithEveryFilterBackOnA
     EXPECT_EQ(listed().size(), 4);
 }
 
+TEST_F(TFrameMatchesTest, ANewTeamReloadsTheResultsForIt) {
+    EXPECT_EQ(page.model()->row(rowOf(M::OneDay)).cells[MatchList::ColumnResult],
+              QStringLiteral("Loss"));
+    // The winner of the lost match becomes the manager's team.
+    const qint64 winner = number("select LRM_ResultID from LRMatches where LRM_MatchID = 987654");
+    data.setSetting(QStringLiteral("TeamNumber"), QString::number(winner));
+    page.reloadAfterTeamChange();
+    EXPECT_EQ(page.model()->row(rowOf(M::OneDay)).cells[MatchList::ColumnResult],
+              QStringLiteral("Win"));
+}
+
 TEST_F(TFrameMatchesTest, ADeleteThatFailsSaysSoAndKeepsTheMatch) {
     data.connection().exec(QStringLiteral(
         "create trigger keep_bowl before delete on LRMatchBowl begin "
