@@ -145,7 +145,9 @@ int SquadWriter::InsertPlayer(const TPlayerDetails& player) {
 }
 
 int SquadWriter::UpdatePlayer(const TPlayerDetails& player, StoredPlayer& stored) {
-    QString sql = QStringLiteral("update LRPlayers Set PLY_Age = ?, PLY_TeamID = ?");
+    // A player in the squad belongs to the club: PLY_TimeID keeps that after he leaves, also
+    // for a player first stored from a scorecard, whose row has none.
+    QString sql = QStringLiteral("update LRPlayers Set PLY_Age = ?, PLY_TeamID = ?, PLY_TimeID = ?");
     QList<qint64> changed;
     for (size_t i = 0; i < OptionalCount; ++i) {
         const int value = player.*OptionalColumns[i].value;
@@ -159,8 +161,8 @@ int SquadWriter::UpdatePlayer(const TPlayerDetails& player, StoredPlayer& stored
     sql += QStringLiteral(", PLY_Name = ? Where rowid = ?");
     DbStatement update(m_context.db.connection(), sql);
     for (qint64 row : stored.rows) {
-        update.bind(1, player.age).bind(2, m_context.teamId);
-        int index = 3;
+        update.bind(1, player.age).bind(2, m_context.teamId).bind(3, m_context.teamId);
+        int index = 4;
         for (qint64 value : changed)
             update.bind(index++, value);
         update.bind(index, player.name);
