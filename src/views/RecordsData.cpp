@@ -3,6 +3,7 @@
 #include "model/BoundSql.h"
 #include "model/PlayerMatchScope.h"
 #include "model/PlayerMatchStats.h"
+#include "model/Vocabulary.h"
 #include "storage/DbConnection.h"
 #include "storage/DbStatement.h"
 #include "storage/ResultCode.h"
@@ -646,6 +647,35 @@ private:
 };
 
 } // namespace
+
+RecordsData::FilterChoices RecordsData::filterChoices() {
+    using Entry = PlayerFilterChoices::Entry;
+    const Entry all{QStringLiteral("All"), 0};
+    FilterChoices c;
+    c.gameTypes = {all,
+                   {QStringLiteral("One Day"), 3},
+                   {QStringLiteral("First Class"), 4},
+                   {QStringLiteral("RV20"), 5},
+                   {QStringLiteral("Friendly"), 1},
+                   {QStringLiteral("Cup"), 2},
+                   {QStringLiteral("RV20 Friendly"), 6},
+                   {QStringLiteral("FC Friendly"), 7}};
+    c.games = {all, {QStringLiteral("Home"), 1}, {QStringLiteral("Away"), 2}};
+    c.pitches = {all};
+    DbStatement pitches(m_db.connection(),
+                        QStringLiteral("select distinct LRP_Current from LRPitches"));
+    while (pitches.step())
+        c.pitches.push_back({pitches.text(0), int(c.pitches.size())});
+    c.weather = {all};
+    for (int code = 1; code <= 5; ++code)
+        c.weather.push_back({Vocabulary::word(Vocabulary::WeatherWords, code), code});
+    c.teamOrders = {all};
+    for (int code = 1; code <= 3; ++code)
+        c.teamOrders.push_back({Vocabulary::word(Vocabulary::TeamOrderWords, code), code});
+    c.seasons = PlayerFilterChoices::forPlayer(m_db, 0, PlayerFilterChoices::Positions::Single)
+                    .seasons;
+    return c;
+}
 
 RecordsData::Players RecordsData::recordPlayers(bool allPlayers) {
     Players players;

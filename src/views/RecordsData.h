@@ -2,6 +2,7 @@
 
 #include "model/PlayerStatsFilter.h"
 #include "views/ClubRecords.h"
+#include "views/PlayerFilterChoices.h"
 
 #include <QString>
 
@@ -35,7 +36,22 @@ public:
         int wickets = 0;
     };
 
+    // The entries of the page's choosers, each starting with "All" (value 0). The pitch
+    // entries are compared by their text.
+    struct FilterChoices {
+        using Entries = PlayerFilterChoices::Entries;
+        Entries gameTypes; // "One Day" (3), "First Class" (4), "RV20" (5), "Friendly" (1), ...
+        Entries games;     // "Home" (1), "Away" (2)
+        Entries pitches;   // the distinct current pitch kinds of the pitch plans
+        Entries weather;   // WeatherWords 1 to 5
+        Entries teamOrders; // TeamOrderWords 1 to 3
+        Entries seasons;   // as the player filter panel: "Current", then the seasons begun
+    };
+
     explicit RecordsData(TLRDB& db) : m_db(db) {}
+
+    // Throws DbError.
+    FilterChoices filterChoices();
 
     // The current squad of the manager's club, or with allPlayers every player who has belonged
     // to it; in stored order.
