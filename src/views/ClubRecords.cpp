@@ -1,7 +1,6 @@
 #include "views/ClubRecords.h"
 
-#include <QStringList>
-
+#include <initializer_list>
 #include <stdexcept>
 
 namespace {
