@@ -1,5 +1,6 @@
 #include "cli/CliCommands.h"
 
+#include "cli/RecordsOutput.h"
 #include "cli/StatsOutput.h"
 #include "core/ConsolePrompts.h"
 #include "core/FixedClock.h"
@@ -14,6 +15,7 @@
 #include "storage/DbError.h"
 #include "storage/ResultCode.h"
 #include "storage/TLRDB.h"
+#include "views/RecordsData.h"
 
 #include <QFileInfo>
 #include <cstdio>
@@ -66,6 +68,8 @@ struct Parsed {
     QString bowlingOrder;
     QString battingOrder;
     bool json = false;
+    // records
+    bool allPlayers = false;
 };
 
 // The flags that take a value, and where parse() puts it.
@@ -115,6 +119,8 @@ Parsed parse(const QStringList& args) {
             parsed.yes = true;
         } else if (arg == QLatin1String("--json")) {
             parsed.json = true;
+        } else if (arg == QLatin1String("--all-players")) {
+            parsed.allPlayers = true;
         } else {
             parsed.positional << arg;
         }
@@ -398,6 +404,28 @@ int runStats(const Parsed& parsed) {
     return 0;
 }
 
+// The club's records under the filters of the "Records" page, with the codes of the stats
+// command.
+int runRecords(const Parsed& parsed) {
+    PlayerStatsFilter filter;
+    if (!parsed.positional.isEmpty() || !parsed.player.isEmpty() ||
+        !parsed.bowlingOrder.isEmpty() || !parsed.battingOrder.isEmpty() ||
+        !statsFilter(parsed, filter)) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    DbConnection connection;
+    if (!openDatabase(connection, parsed.db, false))
+        return 1;
+    ConsolePrompts prompts;
+    TLRDB db(connection, prompts);
+    RecordsData data(db);
+    const ClubRecords records =
+        data.compute(filter, data.recordPlayers(parsed.allPlayers), data.thresholds());
+    print(stdout, parsed.json ? RecordsOutput::json(records) : RecordsOutput::text(records));
+    return 0;
+}
+
 } // namespace
 
 namespace CliCommands {
@@ -430,6 +458,8 @@ int run(const QStringList& arguments) {
             return runRestore(parsed);
         if (command == QLatin1String("stats"))
             return runStats(parsed);
+        if (command == QLatin1String("records"))
+            return runRecords(parsed);
     } catch (const DbError& e) {
         print(stderr, QStringLiteral("error: ") + e.message());
         return 1;

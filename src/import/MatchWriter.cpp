@@ -105,6 +105,10 @@ int MatchWriter::WriteInnings(const TMatchImport1& page, int number) {
         line.bowlerName = bat.bowlerName;
         line.fielderName = bat.fielderName;
         rc = db.SaveBattingLine(line);
+        // Whoever bats for the club belongs to it, also when no squad page has named him yet.
+        if (rc == ResultCode::Ok && innings.teamId == m_context.teamId && m_context.teamId != 0 &&
+            bat.id > 0)
+            rc = db.setPlayerClub(bat.id, m_context.teamId);
     }
     for (const TBowl& bowl : innings.bowling) {
         if (rc != ResultCode::Ok || bowl.id <= 0)

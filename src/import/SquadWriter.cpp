@@ -170,7 +170,10 @@ int SquadWriter::InsertPlayer(const TPlayerDetails& player) {
 }
 
 int SquadWriter::UpdatePlayer(const TPlayerDetails& player, StoredPlayer& stored) {
-    QString sql = QStringLiteral("update LRPlayers Set PLY_Age = ?, PLY_TeamID = ?");
+    // A player in the squad belongs to the club: PLY_TimeID keeps that after he leaves, also
+    // for a player first stored from a scorecard, whose row has none.
+    QString sql = QStringLiteral("update LRPlayers Set PLY_Age = ?, PLY_TeamID = ?, "
+                                 "PLY_TimeID = coalesce(nullif(?, 0), PLY_TimeID)");
     QList<qint64> changed;
     for (size_t i = 0; i < OptionalCount; ++i) {
         const int value = player.*OptionalColumns[i].value;
@@ -183,9 +186,11 @@ int SquadWriter::UpdatePlayer(const TPlayerDetails& player, StoredPlayer& stored
     }
     sql += QStringLiteral(", PLY_Name = ? Where rowid = ?");
     DbStatement update(m_context.db.connection(), sql);
+    // Another team's player (a transfer-listed page) keeps the club he once had.
+    const int club = m_team == m_context.teamId ? m_team : 0;
     for (qint64 row : stored.rows) {
-        update.bind(1, player.age).bind(2, m_team);
-        int index = 3;
+        update.bind(1, player.age).bind(2, m_team).bind(3, club);
+        int index = 4;
         for (qint64 value : changed)
             update.bind(index++, value);
         update.bind(index, player.name);

@@ -32,7 +32,7 @@ BoundSql PlayerMatchScope::matchConditions(Types types) const {
     BoundSql sql;
     if (types == Types::Filter && m_filter.gameType != 0)
         sql.add(QStringLiteral(" and LRM_MatchType = ?"), qint64(m_filter.gameType));
-    else
+    else if (types != Types::Any)
         sql.add(QStringLiteral(" and LRM_MatchType <> 0"));
     if (m_filter.games == 1)
         sql.add(QStringLiteral(" and LRM_Home = ?"), qint64(m_team));

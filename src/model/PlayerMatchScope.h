@@ -17,7 +17,8 @@ public:
     // Which match types a query takes.
     enum class Types {
         Filter,  // the filter's game type: one type, or every type but 0 when it is 0
-        AllKnown // every type but 0, whatever the filter says
+        AllKnown, // every type but 0, whatever the filter says
+        Any       // no condition on the match type
     };
 
     // Reads the starts of the filter's season and the next one (when either is not stored the

@@ -5,6 +5,7 @@
 #include "storage/PitchChangePlans.h"
 #include "storage/DatePair.h"
 #include "storage/DbConnection.h"
+#include "storage/DbError.h"
 #include "storage/DbStatement.h"
 #include "storage/DbTransaction.h"
 #include "storage/ResultCode.h"
@@ -277,6 +278,7 @@ int DatabaseSchema::RunStep(int step) {
     case 72: return seedRegion();
     case 90: {
         seedSeasonStarts();
+        UpgradePlayersClub();
         const int rc = DeleteUndatedTraining();
         m_done = rc == ResultCode::Ok;
         return rc;
@@ -285,6 +287,27 @@ int DatabaseSchema::RunStep(int step) {
         report(QStringLiteral("Statement Overflow in CreateDatabase"));
         return ResultCode::StepOverflow;
     }
+}
+
+int DatabaseSchema::UpgradePlayersClub() {
+    int team = 0;
+    try {
+        team = m_settings.integer(SettingsKeys::TeamNumber);
+    } catch (const DbError&) {
+        return ResultCode::Ok;
+    }
+    if (team == 0)
+        return ResultCode::Ok;
+    try {
+        DbStatement update(m_db.connection(),
+                           QStringLiteral("Update LRPlayers Set PLY_TimeID = ? Where PLY_TeamID = ? "
+                                          "And PLY_TimeID Is Not ?"));
+        update.bind(1, team).bind(2, team).bind(3, team);
+        update.execute();
+    } catch (const DbError&) {
+        // The lists of past players stay as short as before; nothing else depends on it.
+    }
+    return ResultCode::Ok;
 }
 
 // A connection that is not open yet is opened, closed and opened again; an open one is kept.

@@ -59,6 +59,10 @@ public:
     // created anew.
     int UpgradePitchesTable();
 
+    // Older files set PLY_TimeID only for players first stored by a squad page: the players of
+    // the current squad ("TeamNumber") get the club there. A failing statement is ignored; 0.
+    int UpgradePlayersClub();
+
     // Training rows dated 1899-12-30 (the undated encoding) are removed: 0, or 72.
     int DeleteUndatedTraining();
 

@@ -318,6 +318,9 @@ public:
     int GetPlayerName(int player, bool shortForm, QString& name, int userTeam);
     // A player met only in a scorecard: the name and 0 in every other column.
     int InsertPlayer(int player, const QString& name);
+    // Records that the player belongs to the team (PLY_TimeID, kept after he leaves): 0, or 71
+    // when the update fails. A player not stored is no failure.
+    int setPlayerClub(int player, int team);
     // Gives the shirt number to the player, taking it from whoever holds it.
     int SetSquadNumber(int player, int number);
     // Player 0 does nothing.

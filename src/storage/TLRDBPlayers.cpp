@@ -73,6 +73,14 @@ int TLRDB::InsertPlayer(int player, const QString& name) {
         [&](DbStatement& s) { s.bind(1, player).bind(2, name); }, ResultCode::InsertFailed, false);
 }
 
+int TLRDB::setPlayerClub(int player, int team) {
+    return runWrite(
+        QStringLiteral("Update LRPlayers Set PLY_TimeID = ? Where PLY_ID = ? And "
+                       "PLY_TimeID Is Not ?"),
+        [&](DbStatement& s) { s.bind(1, team).bind(2, player).bind(3, team); },
+        ResultCode::UpdateFailed, false);
+}
+
 int TLRDB::SetSquadNumber(int player, int number) {
     if (!ensureOpen())
         return ResultCode::CannotOpen;

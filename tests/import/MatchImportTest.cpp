@@ -103,6 +103,20 @@ TEST_F(MatchImportTest, AOneDayScorecardFillsEveryMatchTable) {
 }
 // clang-format on
 
+// Whoever batted for the club belongs to it (PLY_TimeID), so that the lists of every player
+// the club ever had find him; the opponents' players belong to no club of the manager's.
+TEST_F(MatchImportTest, TheClubsBatsmenBelongToTheClub) {
+    ASSERT_TRUE(importMatch("match/one-day-friday.html", M::OneDay, true).imported);
+    const auto belonging = [this](int innings) {
+        return data.number(QStringLiteral(
+                               "select count(*) from LRPlayers where PLY_TimeID = 4711 and PLY_ID "
+                               "in (select ABT_PlayerID from LRMatchBat where ABT_Innings = %1)")
+                               .arg(innings));
+    };
+    EXPECT_EQ(belonging(2), 11);
+    EXPECT_EQ(belonging(1), 0);
+}
+
 // A page as a browser serialises it (upper-case tags, unquoted values, no end tags of cells
 // and rows) stores exactly the rows of the page it was made from.
 TEST_F(MatchImportTest, ABrowserSerialisedScorecardStoresTheSameRows) {

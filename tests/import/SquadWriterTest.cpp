@@ -98,3 +98,22 @@ TEST_F(SquadWriterTest, WritesRowsInProportionToTheSquad) {
         clock.set(clock.now().addDays(7));
     }
 }
+
+// PLY_TimeID names the club a player belongs or belonged to, so that the lists of every player
+// the club ever had find him after he leaves.
+TEST_F(SquadWriterTest, EveryListedPlayerBelongsToTheClub) {
+    // Stored first from a scorecard: no club of his own.
+    ASSERT_EQ(data.db().InsertPlayer(1, QStringLiteral("Player 1")), ResultCode::Ok);
+    data.addPlayer(2, Team); // a squad player of an older file
+    ASSERT_EQ(write({listed(1, 0), listed(2, 0), listed(3, 0)}), ResultCode::Ok);
+    ASSERT_EQ(write({listed(3, 0)}), ResultCode::Ok);
+    for (int id : {1, 2, 3})
+        EXPECT_EQ(data.number(QStringLiteral("select PLY_TimeID from LRPlayers where PLY_ID = %1")
+                                  .arg(id)),
+                  Team)
+            << "player " << id;
+    // Players 1 and 2 have left the squad.
+    EXPECT_EQ(data.number(QStringLiteral("select count(*) from LRPlayers where PLY_TeamID = %1")
+                              .arg(Team)),
+              1);
+}

@@ -189,6 +189,18 @@ TEST_F(PlayerImportTest, ATransferListedPlayerKeepsOneBiddingRowUpdatedOnEachImp
     EXPECT_EQ(row(bidding).mid(3, 4), texts({"170000", "0", "5", "1268906400"}));
 }
 
+TEST_F(PlayerImportTest, AFormerClubPlayerListedByAnotherTeamStaysAmongTheClubsPlayers) {
+    data.addPlayer(556677, 4711);
+    DbStatement(data.connection(),
+                QStringLiteral("update LRPlayers set PLY_TimeID = 4711 where PLY_ID = 556677"))
+        .execute();
+    ASSERT_TRUE(importPage("player/transfer-listed.html", Wednesday).imported)
+        << prompts.texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(row(QStringLiteral("select PLY_TeamID, PLY_TimeID from LRPlayers where "
+                                 "PLY_ID = 556677")),
+              texts({"5150", "4711"}));
+}
+
 TEST_F(PlayerImportTest, ARefusedPlayerPageLeavesTheDatabaseAsItWas) {
     const QString listed = dataPage("player/transfer-listed.html");
     struct Case {

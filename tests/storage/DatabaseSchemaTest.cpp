@@ -322,6 +322,22 @@ TEST_F(DatabaseSchemaTest, UndatedTrainingRowsAreDeletedAtTheNextStart) {
               QStringLiteral("1262995200"));
 }
 
+// Files from before squad pages kept the club of players first met in a scorecard: the players
+// of the current squad get it at the next start; past players of the club and other teams'
+// players keep theirs.
+TEST_F(DatabaseSchemaTest, PlayersOfTheCurrentSquadBelongToTheClubAtTheNextStart) {
+    ASSERT_EQ(create(), ResultCode::Ok);
+    settings.SetSetting(QStringLiteral("TeamNumber"), QStringLiteral("4711"));
+    exec("insert into LRPlayers (PLY_ID, PLY_TeamID, PLY_TimeID) values (1, 4711, 0)");
+    exec("insert into LRPlayers (PLY_ID, PLY_TeamID, PLY_TimeID) values (2, 4711, null)");
+    exec("insert into LRPlayers (PLY_ID, PLY_TeamID, PLY_TimeID) values (3, 0, 4711)");
+    exec("insert into LRPlayers (PLY_ID, PLY_TeamID, PLY_TimeID) values (4, 900, 0)");
+    ASSERT_EQ(create(), ResultCode::Ok);
+    EXPECT_EQ(text("select group_concat(PLY_ID || ':' || PLY_TimeID) from "
+                   "(select * from LRPlayers order by PLY_ID)"),
+              QStringLiteral("1:4711,2:4711,3:4711,4:0"));
+}
+
 TEST_F(DatabaseSchemaTest, StepPastTheLastIsAnInternalError) {
     ASSERT_EQ(create(), ResultCode::Ok);
     prompts.clear();

@@ -18,6 +18,7 @@ void MatchRows::match(const Match& m) {
     r.homeKeeper = m.homeKeeper;
     r.awayCaptain = m.awayCaptain;
     r.awayKeeper = m.awayKeeper;
+    r.winner = m.winner;
     ASSERT_EQ(m_db.InsertMatch(r), 0);
 }
 
@@ -56,4 +57,18 @@ void MatchRows::bowl(const Bowl& b) {
 
 void MatchRows::manOfTheMatch(int match, int player) {
     ASSERT_EQ(m_db.SaveManOfTheMatch(match, player), 0);
+}
+
+void MatchRows::innings(const Innings& i) {
+    InningsRecord r;
+    r.match = i.match;
+    r.innings = i.innings;
+    r.team = i.team;
+    r.runs = i.runs;
+    r.wickets = i.wickets;
+    if (!i.fow.isEmpty())
+        r.fow = i.fow.split(QLatin1Char(','));
+    if (!i.fowBat.isEmpty())
+        r.fowBat = i.fowBat.split(QLatin1Char(','));
+    ASSERT_EQ(m_db.InsertMatchInnings(r), 0);
 }

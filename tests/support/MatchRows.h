@@ -27,6 +27,7 @@ public:
         int homeKeeper = 0;
         int awayCaptain = 0;
         int awayKeeper = 0;
+        int winner = 0; // LRM_ResultID: the winning team, 0 for a draw
     };
     struct Bat {
         int match = 1;
@@ -56,12 +57,23 @@ public:
         int wides = 0;
     };
 
+    struct Innings {
+        int match = 1;
+        int innings = 1;
+        int team = Team;
+        int runs = 0;
+        int wickets = 0;
+        QString fow = QString();    // "10,45,46"
+        QString fowBat = QString(); // "1,2,3"
+    };
+
     explicit MatchRows(TLRDB& db) : m_db(db) {}
 
     void match(const Match& m);
     void bat(const Bat& b);
     void bowl(const Bowl& b);
     void manOfTheMatch(int match, int player);
+    void innings(const Innings& i);
 
 private:
     TLRDB& m_db;

@@ -20,6 +20,7 @@
 #include "views/ui/TFramePlayerDetails.h"
 #include "views/ui/TFramePlayers.h"
 #include "views/ui/TFrameTrainingPrediction.h"
+#include "views/ui/TFrameRecords.h"
 #include "views/ui/TFrameWages.h"
 
 #include <QAction>
@@ -278,6 +279,7 @@ void TFormMain::registerPages() {
     registerPage(PageWages, [this](QWidget* parent) {
         return new TFrameWages(m_db, m_settings, m_prompts, m_clock, parent);
     });
+    registerPage(PageRecords, [this](QWidget* parent) { return new TFrameRecords(m_db, parent); });
 }
 
 void TFormMain::registerPage(Page tab, PageFactory create) {

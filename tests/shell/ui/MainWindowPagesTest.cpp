@@ -8,6 +8,7 @@
 #include "support/FakePrompts.h"
 #include "support/QStringPrinter.h"
 #include "views/ui/MainWindowPage.h"
+#include "views/ui/TFrameRecords.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -261,4 +262,19 @@ TEST_F(MainWindowPagesTest, LoadAllMakesLazyPagesDuringLoading) {
     log.clear();
     window->pages()->setCurrentIndex(TFormMain::PageRecords);
     EXPECT_TRUE(log.isEmpty()) << "made once";
+}
+
+TEST_F(MainWindowPagesTest, TheRecordsTabMakesTheRecordsPageWhenFirstOpened) {
+    EXPECT_FALSE(window->findChild<TFrameRecords*>());
+    window->pages()->setCurrentIndex(TFormMain::PageRecords);
+    auto* records = window->findChild<TFrameRecords*>();
+    ASSERT_TRUE(records);
+    EXPECT_EQ(window->page(TFormMain::PageRecords), records);
+    EXPECT_EQ(records->tabs()->count(), 5);
+    // The settings dialog reports a change of the records settings: the page refreshes soon.
+    EXPECT_FALSE(records->timer().isActive());
+    MainWindowPage::SettingsChanges changes;
+    changes.recordsSizesChanged = true;
+    records->reloadAfterSettings(changes);
+    EXPECT_TRUE(records->timer().isActive());
 }
