@@ -18,6 +18,8 @@ void MatchRows::match(const Match& m) {
     r.homeKeeper = m.homeKeeper;
     r.awayCaptain = m.awayCaptain;
     r.awayKeeper = m.awayKeeper;
+    r.toss = m.toss;
+    r.winner = m.winner;
     ASSERT_EQ(m_db.InsertMatch(r), 0);
 }
 
@@ -56,4 +58,13 @@ void MatchRows::bowl(const Bowl& b) {
 
 void MatchRows::manOfTheMatch(int match, int player) {
     ASSERT_EQ(m_db.SaveManOfTheMatch(match, player), 0);
+}
+
+void MatchRows::innings(int match, int innings, int team, int runs) {
+    InningsRecord r;
+    r.match = match;
+    r.innings = innings;
+    r.team = team;
+    r.runs = runs;
+    ASSERT_EQ(m_db.InsertMatchInnings(r), 0);
 }

@@ -27,6 +27,8 @@ public:
         int homeKeeper = 0;
         int awayCaptain = 0;
         int awayKeeper = 0;
+        int toss = 0;   // the team that won the toss
+        int winner = 0; // 0: no side won
     };
     struct Bat {
         int match = 1;
@@ -62,6 +64,8 @@ public:
     void bat(const Bat& b);
     void bowl(const Bowl& b);
     void manOfTheMatch(int match, int player);
+    // The total of one innings of a match.
+    void innings(int match, int innings, int team, int runs);
 
 private:
     TLRDB& m_db;
