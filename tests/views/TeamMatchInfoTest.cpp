@@ -2,6 +2,7 @@
 #include "support/ModelDatabase.h"
 #include "support/QStringPrinter.h"
 
+#include "views/TeamFilterChoices.h"
 #include "views/TeamMatchInfo.h"
 
 #include <gtest/gtest.h>
@@ -193,4 +194,29 @@ TEST(TeamMatchInfoEmptyTest, NoMatchesGiveLabelsAndZeros) {
     EXPECT_EQ(r[0].hint, QStringLiteral("All Games"));
     EXPECT_EQ(TeamMatchInfo::matchColumns().size(), TeamMatchInfo::matchColumnHints().size());
     EXPECT_EQ(TeamMatchInfo::tossColumns().size(), TeamMatchInfo::tossColumnHints().size());
+}
+
+TEST(TeamFilterChoicesTest, FixedListsPitchKindsAndSeasons) {
+    ModelDatabase db;
+    // In place of the seeded pitch changes: kinds twice, and one without text.
+    db.exec(QStringLiteral("delete from LRPitches"));
+    db.exec(QStringLiteral("insert into LRPitches(LRP_Current) values ('Green'), ('Flat'), "
+                           "('Green'), ('')"));
+    const TeamFilterChoices c = TeamFilterChoices::load(db.lr);
+    auto texts = [](const TeamFilterChoices::Entries& entries) {
+        QStringList out;
+        for (const TeamFilterChoices::Entry& e : entries)
+            out << e.text + QLatin1Char('=') + QString::number(e.value);
+        return out.join(QLatin1Char(','));
+    };
+    EXPECT_EQ(texts(c.gameTypes), QStringLiteral("All=0,One Day=3,First Class=4,RV20=5,Friendly=1,"
+                                                 "Cup=2,RV20 Friendly=6,FC Friendly=7"));
+    EXPECT_EQ(texts(c.games), QStringLiteral("All=0,Home=1,Away=2"));
+    EXPECT_EQ(texts(c.pitch), QStringLiteral("All=0,Green=1,Flat=2"));
+    EXPECT_EQ(c.weather.size(), 6u);
+    EXPECT_EQ(texts(c.teamOrders),
+              QStringLiteral("All=0,Take It Easy=1,Play as Normal=2,Go For It!=3"));
+    EXPECT_EQ(c.battingOrders.back().text, QStringLiteral("Very Attacking"));
+    ASSERT_GE(c.seasons.size(), 2u);
+    EXPECT_EQ(texts({c.seasons[0], c.seasons[1]}), QStringLiteral("All=0,Current=40"));
 }

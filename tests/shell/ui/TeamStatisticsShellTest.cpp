@@ -5,6 +5,7 @@
 #include "support/FakePrompts.h"
 #include "support/MatchRows.h"
 #include "support/QStringPrinter.h"
+#include "views/ui/TFramePlayers.h"
 #include "views/ui/TFrameTeamMatchInfo.h"
 #include "views/ui/TFrameTeamPlayerStats.h"
 #include "views/ui/TFrameTeamStats.h"
@@ -75,6 +76,13 @@ TEST_F(TeamStatisticsShellTest, PagesSitOnTheirTabsAndReloadAfterImports) {
     window->RefreshAfterImport(kinds({ikSquad}));
     EXPECT_EQ(captainLine(),
               QStringLiteral("The best player to be captain would be Ab De Villiers"));
+    // An edit of nationality or wages in the squad view shows the trivia again.
+    window->connection().exec(QStringLiteral("update LRPlayers set PLY_Wages = 1500"));
+    Q_EMIT window->playersPage()->teamStatisticsChanged();
+    EXPECT_TRUE(window->page(TFormMain::PageTeam, QStringLiteral("Trivia"))
+                    ->findChild<QLabel*>(QStringLiteral("LabelWages"))
+                    ->text()
+                    .contains(QStringLiteral("1,500")));
 
     window->pages()->setCurrentIndex(TFormMain::PageTeamPlayerStats);
     auto* players =
