@@ -2,6 +2,7 @@
 
 #include "cli/RecordsOutput.h"
 #include "cli/StatsOutput.h"
+#include "cli/TeamStatsOutput.h"
 #include "core/ConsolePrompts.h"
 #include "core/FixedClock.h"
 #include "storage/SettingsStore.h"
@@ -16,6 +17,7 @@
 #include "storage/ResultCode.h"
 #include "storage/TLRDB.h"
 #include "views/RecordsData.h"
+#include "views/SquadList.h"
 
 #include <QFileInfo>
 #include <cstdio>
@@ -35,6 +37,9 @@ const char* const Usage =
     "  longroom-cli restore --db PATH [--update-training] ARCHIVE\n"
     "  longroom-cli stats  --db PATH --player ID [--type N] [--season N] [--weather N]\n"
     "                      [--team-orders N] [--pitch TEXT] [--games 0|1|2]\n"
+    "                      [--bowling-order N] [--batting-order N] [--json]\n"
+    "  longroom-cli stats  --db PATH --team [--all-players] [--type N] [--season N]\n"
+    "                      [--weather N] [--team-orders N] [--pitch TEXT] [--games 0|1|2]\n"
     "                      [--bowling-order N] [--batting-order N] [--json]\n";
 
 void print(FILE* stream, const QString& text) {
@@ -68,7 +73,8 @@ struct Parsed {
     QString bowlingOrder;
     QString battingOrder;
     bool json = false;
-    // records
+    // stats --team and records
+    bool team = false;
     bool allPlayers = false;
 };
 
@@ -119,6 +125,8 @@ Parsed parse(const QStringList& args) {
             parsed.yes = true;
         } else if (arg == QLatin1String("--json")) {
             parsed.json = true;
+        } else if (arg == QLatin1String("--team")) {
+            parsed.team = true;
         } else if (arg == QLatin1String("--all-players")) {
             parsed.allPlayers = true;
         } else {
@@ -374,7 +382,43 @@ bool statsFilter(const Parsed& parsed, PlayerStatsFilter& filter) {
            filterValue(parsed.battingOrder, "--batting-order", 0, 5, filter.battingOrders);
 }
 
+// The team's tables under the filters, from the same data side as the team pages: the players
+// listed as the "Team Player Stats" page lists them after a reload (by name).
+int runTeamStats(const Parsed& parsed) {
+    PlayerStatsFilter filter;
+    if (!parsed.positional.isEmpty() || !parsed.player.isEmpty() || !statsFilter(parsed, filter)) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    DbConnection connection;
+    if (!openDatabase(connection, parsed.db, false))
+        return 1;
+    ConsolePrompts prompts;
+    TLRDB db(connection, prompts);
+    SettingsStore settings(connection);
+    // The estimated wages are those of the squad list, which loads every player of the team.
+    SquadList squad(db);
+    squad.Load();
+    std::vector<int> estimatedWages;
+    for (int row = 0; row < squad.size(); ++row)
+        estimatedWages.push_back(squad.player(row)->estimatedWage);
+    TeamMatchFilter matchFilter;
+    matchFilter.games = filter.games;
+    matchFilter.pitch = filter.pitch;
+    matchFilter.weather = filter.weather;
+    matchFilter.teamOrders = filter.teamOrders;
+    matchFilter.season = filter.season;
+    TeamStatsOutput::Tables tables{TeamTrivia::compute(db, estimatedWages),
+                                   TeamMatchInfo::compute(db, matchFilter),
+                                   TeamPlayerStats::load(db, filter, parsed.allPlayers)};
+    TeamPlayerStats::sort(tables.players, 0, true, settings.integer(SettingsKeys::Sort_Player) == 1);
+    print(stdout, parsed.json ? TeamStatsOutput::json(tables) : TeamStatsOutput::text(tables));
+    return 0;
+}
+
 int runStats(const Parsed& parsed) {
+    if (parsed.team)
+        return runTeamStats(parsed);
     int playerId = 0;
     PlayerStatsFilter filter;
     if (!parsed.positional.isEmpty() || parsed.player.isEmpty() ||

@@ -18,6 +18,7 @@ void MatchRows::match(const Match& m) {
     r.homeKeeper = m.homeKeeper;
     r.awayCaptain = m.awayCaptain;
     r.awayKeeper = m.awayKeeper;
+    r.toss = m.toss;
     r.winner = m.winner;
     ASSERT_EQ(m_db.InsertMatch(r), 0);
 }
@@ -71,4 +72,13 @@ void MatchRows::innings(const Innings& i) {
     if (!i.fowBat.isEmpty())
         r.fowBat = i.fowBat.split(QLatin1Char(','));
     ASSERT_EQ(m_db.InsertMatchInnings(r), 0);
+}
+
+void MatchRows::innings(int match, int innings, int team, int runs) {
+    Innings i;
+    i.match = match;
+    i.innings = innings;
+    i.team = team;
+    i.runs = runs;
+    this->innings(i);
 }

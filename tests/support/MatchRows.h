@@ -27,6 +27,7 @@ public:
         int homeKeeper = 0;
         int awayCaptain = 0;
         int awayKeeper = 0;
+        int toss = 0;   // the team that won the toss
         int winner = 0; // LRM_ResultID: the winning team, 0 for a draw
     };
     struct Bat {
@@ -74,6 +75,8 @@ public:
     void bowl(const Bowl& b);
     void manOfTheMatch(int match, int player);
     void innings(const Innings& i);
+    // The total of one innings of a match.
+    void innings(int match, int innings, int team, int runs);
 
 private:
     TLRDB& m_db;

@@ -19,6 +19,9 @@
 #include "views/ui/TFrameMatches.h"
 #include "views/ui/TFramePlayerDetails.h"
 #include "views/ui/TFramePlayers.h"
+#include "views/ui/TFrameTeamMatchInfo.h"
+#include "views/ui/TFrameTeamPlayerStats.h"
+#include "views/ui/TFrameTeamStats.h"
 #include "views/ui/TFrameTrainingPrediction.h"
 #include "views/ui/TFrameRecords.h"
 #include "views/ui/TFrameWages.h"
@@ -273,21 +276,41 @@ void TFormMain::registerPages() {
     registerPage(PageTeam, [this](QWidget* parent) {
         return new TeamPage(m_db, m_team, m_paths.workingDir(), parent);
     });
-    registerPage(PageMatches, [this](QWidget* parent) {
-        return new TFrameMatches(m_db, m_prompts, m_clock, parent);
-    });
+    registerPage({PageTeam, "Trivia"},
+                 [this](QWidget* parent) { return new TFrameTeamStats(m_db, m_players, parent); });
+    registerPage({PageTeam, "Match Stats"},
+                 [this](QWidget* parent) { return new TFrameTeamMatchInfo(m_db, parent); });
     registerPage(PageWages, [this](QWidget* parent) {
         return new TFrameWages(m_db, m_settings, m_prompts, m_clock, parent);
+    });
+    registerPage(PageTeamPlayerStats,
+                 [this](QWidget* parent) { return new TFrameTeamPlayerStats(m_db, parent); });
+    registerPage(PageMatches, [this](QWidget* parent) {
+        return new TFrameMatches(m_db, m_prompts, m_clock, parent);
     });
     registerPage(PageRecords, [this](QWidget* parent) { return new TFrameRecords(m_db, parent); });
 }
 
-void TFormMain::registerPage(Page tab, PageFactory create) {
-    PageSlot& slot = m_slots[tab];
+void TFormMain::registerPage(PagePlace place, PageFactory create) {
+    PageSlot& slot = m_slots[place.tab];
+    if (!place.subTab.isEmpty()) {
+        slot.subPages.push_back({place.subTab, std::move(create), nullptr});
+        if (slot.page)
+            createSubPage(slot, slot.subPages.back());
+        return;
+    }
     Q_ASSERT(!slot.page);
     slot.create = std::move(create);
-    if (!isLazyPage(tab))
-        createPage(tab);
+    if (!isLazyPage(place.tab))
+        createPage(place.tab);
+}
+
+MainWindowPage* TFormMain::page(Page tab, const QString& subTab) const {
+    for (const SubPage& sub : m_slots[tab].subPages) {
+        if (sub.caption == subTab)
+            return sub.page;
+    }
+    return nullptr;
 }
 
 MainWindowPage* TFormMain::createPage(int tab) {
@@ -295,11 +318,26 @@ MainWindowPage* TFormMain::createPage(int tab) {
     QWidget* sheet = m_pages->widget(tab);
     MainWindowPage* page = slot.create(sheet);
     slot.page = page;
+    adoptPage(page, sheet);
+    for (SubPage& sub : slot.subPages)
+        createSubPage(slot, sub);
+    return page;
+}
+
+void TFormMain::createSubPage(PageSlot& slot, SubPage& sub) {
+    QWidget* sheet = slot.page->subTabSheet(sub.caption);
+    Q_ASSERT(sheet);
+    if (!sheet || sub.page)
+        return;
+    sub.page = sub.create(sheet);
+    adoptPage(sub.page, sheet);
+}
+
+void TFormMain::adoptPage(MainWindowPage* page, QWidget* sheet) {
     sheet->layout()->addWidget(page);
     page->attachActions([this](const QString& name) { return action(name); });
     page->applySettings(m_values);
     connect(page, &MainWindowPage::teamChanged, this, &TFormMain::reloadTeamEverywhere);
-    return page;
 }
 
 // Until the orders planners exist, their tab holds one empty sheet per kind.
@@ -374,9 +412,14 @@ void TFormMain::ensurePageViews(int tab, bool load) {
         if (!m_slots[tab].create) {
             createPlaceholder(tab);
         } else {
-            MainWindowPage* page = createPage(tab);
-            for (int step = 1; load && step <= MainWindowPage::LoadSteps; ++step)
-                page->load(step);
+            createPage(tab);
+            for (int step = 1; load && step <= MainWindowPage::LoadSteps; ++step) {
+                m_slots[tab].page->load(step);
+                for (const SubPage& sub : m_slots[tab].subPages) {
+                    if (sub.page)
+                        sub.page->load(step);
+                }
+            }
         }
     } catch (const DbError&) {
         // A page that fails to load shows what it has; the program goes on.
@@ -388,6 +431,10 @@ void TFormMain::forEachPage(const std::function<void(MainWindowPage&)>& call) {
     for (const PageSlot& slot : m_slots) {
         if (slot.page)
             call(*slot.page);
+        for (const SubPage& sub : slot.subPages) {
+            if (sub.page)
+                call(*sub.page);
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class Clock;
 class Prompts;
@@ -65,13 +66,24 @@ public:
     // False when creation found a reason to end the program before showing the window.
     bool startOk() const { return m_startOk; }
 
+    // Where a page goes: a tab of the window, or one of the tabs of the page on that tab (by
+    // caption, such as "Trivia" on the "Team" page).
+    struct PagePlace {
+        PagePlace(Page tab) : tab(tab) {} // a tab is a place
+        PagePlace(Page tab, const char* subTab) : tab(tab), subTab(QLatin1String(subTab)) {}
+        Page tab;
+        QString subTab;
+    };
+
     // Plugs a page into its tab, in place of the tab's placeholder (one page per tab, registered
-    // before the tab is first opened). The page of a tab made with the window is created now;
-    // the page of a tab made on first opening is created then, or during loading when "LoadAll"
-    // is set.
-    void registerPage(Page tab, PageFactory create);
+    // before the tab is first opened), or into a tab of the tab's page (registered after that
+    // page). The pages of a tab made with the window are created now; those of a tab made on
+    // first opening are created then, or during loading when "LoadAll" is set.
+    void registerPage(PagePlace place, PageFactory create);
     // The page of a tab, null while it is not created (or the tab has only its placeholder).
     MainWindowPage* page(Page tab) const { return m_slots[tab].page; }
+    // The page on a tab of the tab's page; null while it is not created.
+    MainWindowPage* page(Page tab, const QString& subTab) const;
 
     DbConnection& connection() { return m_connection; }
     TLRDB& db() { return m_db; }
@@ -131,9 +143,15 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    struct SubPage {
+        QString caption;
+        PageFactory create;
+        MainWindowPage* page = nullptr;
+    };
     struct PageSlot {
         PageFactory create; // empty: the tab shows its placeholder
         MainWindowPage* page = nullptr;
+        std::vector<SubPage> subPages; // on the tabs of the page, in the order registered
         int creations = 0;
     };
 
@@ -143,6 +161,9 @@ private:
     void registerPages();
     MainWindowPage* createPlayersPage(QWidget* parent);
     MainWindowPage* createPage(int tab);
+    void createSubPage(PageSlot& slot, SubPage& sub);
+    // Hands a page made for a sheet its place, the window's actions and settings.
+    void adoptPage(MainWindowPage* page, QWidget* sheet);
     void createPlaceholder(int tab);
     void ensurePageViews(int tab, bool load = true);
     void onPageChanged(int index);

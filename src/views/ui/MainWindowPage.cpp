@@ -11,3 +11,7 @@ void MainWindowPage::reloadAfterSettings(const SettingsChanges&) {}
 void MainWindowPage::reloadAfterTeamChange() {}
 
 void MainWindowPage::attachActions(const ActionLookup&) {}
+
+QWidget* MainWindowPage::subTabSheet(const QString&) {
+    return nullptr;
+}

@@ -45,6 +45,9 @@ public:
     virtual void reloadAfterTeamChange();
     // Connects the main window's actions that this page serves; called once, at creation.
     virtual void attachActions(const ActionLookup& action);
+    // A page with tabs of its own offers the sheet of one of them (by caption) to a page
+    // registered there; null when it has no such tab.
+    virtual QWidget* subTabSheet(const QString& caption);
 
 Q_SIGNALS:
     // The page stored a change to the current team: the main window loads the team again and

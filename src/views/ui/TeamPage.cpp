@@ -20,8 +20,12 @@ TeamPage::TeamPage(TLRDB& db, TTeamClass& team, const QString& workingDir, QWidg
     m_teamTabs = new QTabWidget(this);
     m_teamTabs->setObjectName(QStringLiteral("PageControlTeam"));
     for (const char* caption : {"Trivia", "Match Stats", "Ground Info", "Last 5 OD",
-                                "Morale/Sponsors/Members", "Members", "Ranking"})
-        m_teamTabs->addTab(new QWidget(m_teamTabs), QString::fromLatin1(caption));
+                                "Morale/Sponsors/Members", "Members", "Ranking"}) {
+        auto* sheet = new QWidget(m_teamTabs);
+        auto* sheetLayout = new QVBoxLayout(sheet);
+        sheetLayout->setContentsMargins(0, 0, 0, 0);
+        m_teamTabs->addTab(sheet, QString::fromLatin1(caption));
+    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_summary);
@@ -84,4 +88,12 @@ void TeamPage::togglePsychologists() {
         return;
     }
     ShowTeamSummary();
+}
+
+QWidget* TeamPage::subTabSheet(const QString& caption) {
+    for (int i = 0; i < m_teamTabs->count(); ++i) {
+        if (m_teamTabs->tabText(i) == caption)
+            return m_teamTabs->widget(i);
+    }
+    return nullptr;
 }

@@ -27,6 +27,8 @@ public:
     void reloadAfterImport(const ImportedKinds& imported) override;
     void reloadAfterTeamChange() override;
     void attachActions(const ActionLookup& action) override;
+    // The sheets of the team's tabs ("Trivia", "Match Stats", ...).
+    QWidget* subTabSheet(const QString& caption) override;
 
     TeamSummaryPanel* summary() const { return m_summary; }
     QTabWidget* teamTabs() const { return m_teamTabs; }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "views/PlayerFilterChoices.h"
+
+class QComboBox;
+
+// The combo boxes of the filter panels: each entry shows its text and carries its value.
+class FilterChooser {
+public:
+    // Replaces the entries and stands on the first, without signalling a change.
+    static void fill(QComboBox* combo, const PlayerFilterChoices::Entries& entries);
+    // The value of the current entry; 0 ("All") when there is none.
+    static int value(const QComboBox* combo);
+    // The text of the current entry when it is not the first, else empty (pitch kinds).
+    static QString text(const QComboBox* combo);
+};
