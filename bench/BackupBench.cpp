@@ -17,6 +17,8 @@
 #include "storage/SettingsStore.h"
 #include "storage/TLRDB.h"
 
+#include "BenchDatabaseArgument.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -25,7 +27,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -88,36 +89,12 @@ void BM_Restore(benchmark::State& state) {
 }
 BENCHMARK(BM_Restore)->Unit(benchmark::kMillisecond);
 
-// Takes "--db PATH" out of the arguments before the benchmark library sees them.
-QString takeDatabaseArgument(int& argc, char** argv) {
-    QString path;
-    int out = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--db") == 0 && i + 1 < argc) {
-            path = QString::fromLocal8Bit(argv[++i]);
-            continue;
-        }
-        argv[out++] = argv[i];
-    }
-    argc = out;
-    return path;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    g_database = takeDatabaseArgument(argc, argv);
+    QTemporaryDir scratch;
+    g_database = BenchDatabaseArgument::take(argc, argv, scratch, "backing up a fresh empty database");
     QCoreApplication app(argc, argv);
-    QTemporaryDir empty;
-    if (g_database.isEmpty()) {
-        g_database = QDir(empty.path()).filePath(QStringLiteral("Longroom.db3"));
-        DbConnection connection(g_database);
-        SilentPrompts prompts;
-        TLRDB db(connection, prompts);
-        SettingsStore settings(connection);
-        DatabaseSchema(db, settings, prompts).CreateDatabase();
-        std::fprintf(stderr, "no --db given: backing up a fresh empty database\n");
-    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -8,6 +8,8 @@
 
 namespace {
 
+using StatsOutput::jsonString;
+
 using Value = std::variant<int, double, QString>;
 
 enum class Group { Batting, Fielding, Bowling, Other };
@@ -62,19 +64,6 @@ std::vector<Field> fields(const PlayerMatchFigures& f) {
     };
 }
 
-QString jsonString(const QString& text) {
-    QString out = QStringLiteral("\"");
-    for (const QChar c : text) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
-            out += QLatin1Char('\\') + c;
-        else if (c.unicode() < 0x20)
-            out += QStringLiteral("\\u%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out + QLatin1Char('"');
-}
-
 struct JsonValue {
     QString operator()(int v) const { return QString::number(v); }
     // Enough digits to read back the same double.
@@ -122,3 +111,16 @@ QString json(const PlayerMatchFigures& figures) {
 }
 
 } // namespace StatsOutput
+
+QString StatsOutput::jsonString(const QString& text) {
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+            out += QLatin1Char('\\') + c;
+        else if (c.unicode() < 0x20)
+            out += QStringLiteral("\\u%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out + QLatin1Char('"');
+}

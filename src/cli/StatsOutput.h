@@ -10,4 +10,6 @@
 namespace StatsOutput {
 QString table(int player, const QString& name, const PlayerMatchFigures& figures);
 QString json(const PlayerMatchFigures& figures);
+// A JSON string literal of the text, quotes, backslashes and control characters escaped.
+QString jsonString(const QString& text);
 } // namespace StatsOutput
