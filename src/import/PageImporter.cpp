@@ -10,6 +10,22 @@ PageImporter::PageImporter(TImportKind kind)
 PageImporter::~PageImporter() = default;
 
 int PageImporter::Import() {
+    ClearFields();
+    ErrorText.clear();
+    if (PageText.isEmpty())
+        return ResultCode::Ok;
+    if (!Tokenize())
+        return ResultCode::ZeroArgument;
+    if (const int rc = FindHeader())
+        return rc;
+    return ReadFields();
+}
+
+int PageImporter::FindHeader() {
+    return NotBuilt();
+}
+
+int PageImporter::ReadFields() {
     return NotBuilt();
 }
 

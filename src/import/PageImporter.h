@@ -29,7 +29,8 @@ public:
     // Tokenizes PageText and finds the page header; 0 when the page is of this kind. Reads
     // nothing else and writes nothing.
     virtual int Validate() = 0;
-    // Reads every field of the page into the importer.
+    // Reads every field of the page into the importer: a page without text reads as nothing,
+    // a page that gives no tokens fails, then the header is found and the fields are read.
     virtual int Import();
     // Stores what Import read. The caller runs it inside one transaction.
     virtual int Write(ImportContext& context);
@@ -43,6 +44,10 @@ public:
     QString PageReadError() const;
 
 protected:
+    // The steps of Import that differ by kind of page. Without them Import is not built.
+    virtual void ClearFields() {}
+    virtual int FindHeader();
+    virtual int ReadFields();
     // Tokenizes PageText unless the parser already holds its tokens. False when the page gives
     // no tokens ("Invalid Import Data") or cannot be tokenized (PageReadError).
     bool Tokenize();

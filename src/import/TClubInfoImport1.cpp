@@ -90,18 +90,6 @@ void TClubInfoImport1::ClearFields() {
         *value = 0;
 }
 
-int TClubInfoImport1::Import() {
-    ClearFields();
-    ErrorText.clear();
-    if (PageText.isEmpty())
-        return ResultCode::Ok;
-    if (!Tokenize())
-        return ResultCode::ZeroArgument;
-    if (const int rc = FindHeader())
-        return rc;
-    return ReadFields();
-}
-
 int TClubInfoImport1::ReadFields() {
     TokenWalker walker(Tokens(), HeaderIndex);
     const auto label = [&walker](const char* text) {

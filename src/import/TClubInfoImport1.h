@@ -11,7 +11,6 @@ class TClubInfoImport1 : public PageImporter {
 public:
     TClubInfoImport1() : PageImporter(ikClubInfo) {}
     int Validate() override;
-    int Import() override;
     int Write(ImportContext& context) override;
 
     int YACondition = 0; // ConditionWords
@@ -33,9 +32,9 @@ public:
 protected:
     // The body of id "club" and the h3 whose first attribute is "clubinfo" (the title text is
     // not tested); HeaderIndex is the h3.
-    int FindHeader();
+    int FindHeader() override;
 
 private:
-    void ClearFields();
-    int ReadFields();
+    void ClearFields() override;
+    int ReadFields() override;
 };

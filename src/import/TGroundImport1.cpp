@@ -59,18 +59,9 @@ int TGroundImport1::FindHeader() {
     HeaderIndex = walker.Index();
     return ResultCode::Ok;
 }
-
-int TGroundImport1::Import() {
+void TGroundImport1::ClearFields() {
     Capacity = StandingRoom = UncoveredSeats = CoveredSeats = MembersSeats = 0;
     DefaultPitch.clear();
-    ErrorText.clear();
-    if (PageText.isEmpty())
-        return ResultCode::Ok;
-    if (!Tokenize())
-        return ResultCode::ZeroArgument;
-    if (const int rc = FindHeader())
-        return rc;
-    return ReadFields();
 }
 
 int TGroundImport1::ReadFields() {

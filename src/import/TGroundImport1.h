@@ -9,7 +9,6 @@ class TGroundImport1 : public PageImporter {
 public:
     TGroundImport1() : PageImporter(ikGround) {}
     int Validate() override;
-    int Import() override;
     int Write(ImportContext& context) override;
 
     int Capacity = 0;
@@ -22,8 +21,9 @@ public:
 protected:
     // The body of id "ground" and the page-title div after it (its text is not tested);
     // HeaderIndex is the div.
-    int FindHeader();
+    int FindHeader() override;
 
 private:
-    int ReadFields();
+    void ClearFields() override;
+    int ReadFields() override;
 };

@@ -71,15 +71,8 @@ int TMatchImport1::Validate() {
     return FindHeader();
 }
 
-int TMatchImport1::Import() {
-    ClearFields();
-    ErrorText.clear();
-    if (PageText.isEmpty())
-        return ResultCode::Ok;
-    if (!Tokenize())
-        return ResultCode::ZeroArgument;
-    if (const int rc = FindHeader())
-        return rc;
+// The header names the match type; a page of no known type is not read.
+int TMatchImport1::ReadFields() {
     if (MatchType == Unknown)
         return Fail(QStringLiteral("Unknown Match Type"));
     return ReadMatch();

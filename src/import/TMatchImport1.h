@@ -33,7 +33,6 @@ public:
     // Finds the header and checks MatchType against the page; 0 during recognition lets the
     // page propose its type.
     int Validate() override;
-    int Import() override;
     int Write(ImportContext& context) override;
 
     int MatchType = Unknown; // the chosen type; after the check 0 means it does not fit
@@ -90,12 +89,13 @@ public:
 protected:
     // The body of id "matchinfo" or "matchinfofc", the page-title div naming a match, the date
     // and the type check; HeaderIndex is the div.
-    int FindHeader();
+    int FindHeader() override;
 
 private:
     QString m_tooLarge; // the first number of the page too large for its column
     void CountInnings(bool& firstClassLike);
-    void ClearFields();
+    void ClearFields() override;
+    int ReadFields() override;
     int ReadMatch();
     bool ReadHeading();
     // Both from the header; the walker is left on the ground link.

@@ -96,15 +96,7 @@ void TMatchSummaryImport1::ClearFields() {
     m_motm.clear();
 }
 
-int TMatchSummaryImport1::Import() {
-    ClearFields();
-    ErrorText.clear();
-    if (PageText.isEmpty())
-        return ResultCode::Ok;
-    if (!Tokenize())
-        return ResultCode::ZeroArgument;
-    if (const int rc = FindHeader())
-        return rc;
+int TMatchSummaryImport1::ReadFields() {
     int rc = ResultCode::Ok;
     switch (MatchType) {
     case 4:

@@ -12,7 +12,6 @@ class TMatchSummaryImport1 : public PageImporter {
 public:
     TMatchSummaryImport1() : PageImporter(ikMatchSummary) {}
     int Validate() override;
-    int Import() override;
     int Write(ImportContext& context) override;
 
     QString SummaryTitle; // the match title shown in the list of browser pages
@@ -29,10 +28,11 @@ public:
 protected:
     // The page-title div (its text naming a match: "Ravelin" or "FC Match", and " v "), the
     // "Reporter's Summary" label and the heading h3 of class "subheadernew" with the match ID.
-    int FindHeader();
+    int FindHeader() override;
 
 private:
-    void ClearFields();
+    void ClearFields() override;
+    int ReadFields() override;
     int ReadThreeDays();
     int ReadOneDay();
     // The page-title div and the heading, from the header.

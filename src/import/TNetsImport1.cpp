@@ -70,19 +70,7 @@ void TNetsImport1::ClearFields() {
     FitnessSlots = BattingSlots = BowlingSlots = FieldingSlots = KeepingSlots = 0;
 }
 
-int TNetsImport1::Import() {
-    ClearFields();
-    ErrorText.clear();
-    if (PageText.isEmpty())
-        return ResultCode::Ok;
-    if (!Tokenize())
-        return ResultCode::ZeroArgument;
-    if (const int rc = FindHeader())
-        return rc;
-    return ReadSlots();
-}
-
-int TNetsImport1::ReadSlots() {
+int TNetsImport1::ReadFields() {
     TokenWalker walker(Tokens(), HeaderIndex);
     if (!walker.FindText([](QStringView text) {
             return ImportText::ContainsIgnoringAsciiCase(text, QLatin1String("training sessions"));

@@ -25,7 +25,6 @@ public:
 
     TNetsImport1() : PageImporter(ikNets) {}
     int Validate() override;
-    int Import() override;
     int Write(ImportContext& context) override;
 
     QDate WeekDate; // the training week the nets are filed under, chosen in the window
@@ -41,11 +40,11 @@ public:
 protected:
     // The body of id "nets" and the h3 whose first attribute is "trainingsessions", followed by
     // the text "Training Sessions"; HeaderIndex is the h3.
-    int FindHeader();
+    int FindHeader() override;
 
 private:
-    void ClearFields();
-    int ReadSlots();
+    void ClearFields() override;
+    int ReadFields() override;
     // false when the page ends before the slot's kind, list or chosen option.
     bool ReadSlot(TokenWalker& walker, int number, TNet& slot);
     void Count(const QString& kind);

@@ -45,19 +45,6 @@ int TPavilionImport1::FindHeader() {
     return ResultCode::Ok;
 }
 
-int TPavilionImport1::Import() {
-    ClearFields();
-    ErrorText.clear();
-    if (PageText.isEmpty())
-        return ResultCode::Ok;
-    if (!Tokenize())
-        return ResultCode::ZeroArgument;
-    if (const int rc = FindHeader())
-        return rc;
-    if (ShowsChallengeLink())
-        return Fail(QStringLiteral("You are trying to import another managers pavilion"));
-    return ReadFields();
-}
 
 int TPavilionImport1::Write(ImportContext& context) {
     return PavilionWriter(context).Write(*this);
@@ -87,6 +74,8 @@ TokenWalker TPavilionImport1::FromHeader() const {
 }
 
 int TPavilionImport1::ReadFields() {
+    if (ShowsChallengeLink())
+        return Fail(QStringLiteral("You are trying to import another managers pavilion"));
     QString managerValue;
     QString countryValue;
     QString regionValue;

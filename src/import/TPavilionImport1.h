@@ -11,7 +11,6 @@ class TPavilionImport1 : public PageImporter {
 public:
     TPavilionImport1() : PageImporter(ikPavilion) {}
     int Validate() override;
-    int Import() override;
     int Write(ImportContext& context) override;
 
     QString TeamName; // the heading before its "(", blanks kept
@@ -38,16 +37,16 @@ public:
 protected:
     // The body of id "office", the page-title div and the first text from there on that holds
     // "Pavilion"; HeaderIndex is where that text was found.
-    int FindHeader();
+    int FindHeader() override;
 
 private:
     // How reading one league ended: read, its label absent, or its cell or link absent.
     enum class League { Read, NoLabel, Broken };
 
-    void ClearFields();
+    void ClearFields() override;
     // The game shows a "Challenge Team" link on every pavilion but the manager's own.
     bool ShowsChallengeLink() const;
-    int ReadFields();
+    int ReadFields() override;
     bool ReadTeamHeading();
     // From the header: the first text holding label, then the next link whose first attribute
     // holds linkKey. Gives that attribute's value and the text after the link.

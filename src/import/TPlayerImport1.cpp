@@ -99,18 +99,6 @@ void TPlayerImport1::ClearFields() {
     m_problemResult = 0;
 }
 
-int TPlayerImport1::Import() {
-    ClearFields();
-    ErrorText.clear();
-    if (PageText.isEmpty())
-        return ResultCode::Ok;
-    if (!Tokenize())
-        return ResultCode::ZeroArgument;
-    if (const int rc = FindHeader())
-        return rc;
-    return ReadPlayer();
-}
-
 int TPlayerImport1::Refuse(const char* what, int result) {
     return Fail(ImportMessages::InvalidImportData() + QStringLiteral(" (") +
                     QString::fromUtf8(what) + QLatin1Char(')'),
@@ -139,7 +127,7 @@ void TPlayerImport1::Level(QStringView title, int& value, const char* name) {
     Number(of < 0 ? title : title.left(of), value, name);
 }
 
-int TPlayerImport1::ReadPlayer() {
+int TPlayerImport1::ReadFields() {
     TokenWalker walker(Tokens(), HeaderIndex);
     if (!ReadHeading(walker) || !ReadStyle(walker) || !ReadLabels(walker) || !ReadSkills(walker))
         return Fail(ImportMessages::InvalidImportData());

@@ -14,7 +14,6 @@ class TPlayerImport1 : public PageImporter {
 public:
     TPlayerImport1() : PageImporter(ikPlayer) {}
     int Validate() override;
-    int Import() override;
     int Write(ImportContext& context) override;
 
     QString PageTitle; // the player's heading, shown in the list of browser pages
@@ -35,11 +34,11 @@ protected:
     // The body of id "playerdetails", the page-title div, the first text from there holding
     // "Details" (HeaderIndex), then "He currently has"; PageTitle is the text after the first
     // h3 of class "subheadernew" from the header on.
-    int FindHeader();
+    int FindHeader() override;
 
 private:
-    void ClearFields();
-    int ReadPlayer();
+    void ClearFields() override;
+    int ReadFields() override;
     bool ReadHeading(TokenWalker& walker);
     bool ReadStyle(TokenWalker& walker);
     bool ReadLabels(TokenWalker& walker);

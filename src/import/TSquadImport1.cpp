@@ -29,18 +29,6 @@ int TSquadImport1::FindHeader() {
     return ResultCode::Ok;
 }
 
-int TSquadImport1::Import() {
-    ErrorText.clear();
-    Players.clear();
-    if (PageText.isEmpty())
-        return ResultCode::Ok;
-    if (!Tokenize())
-        return ResultCode::ZeroArgument;
-    if (const int rc = FindHeader())
-        return rc;
-    return ReadPlayers();
-}
-
 int TSquadImport1::Write(ImportContext& context) {
     // Storing no players would still release the whole squad.
     if (Players.empty())
@@ -48,7 +36,7 @@ int TSquadImport1::Write(ImportContext& context) {
     return SquadWriter(context).Write(Players);
 }
 
-int TSquadImport1::ReadPlayers() {
+int TSquadImport1::ReadFields() {
     TokenWalker walker(Tokens(), HeaderIndex);
     if (!walker.FindText([](QStringView text) {
             return ImportText::ContainsIgnoringAsciiCase(text, QLatin1String("squad details"));

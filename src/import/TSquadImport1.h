@@ -12,7 +12,6 @@ class TSquadImport1 : public PageImporter {
 public:
     TSquadImport1() : PageImporter(ikSquad) {}
     int Validate() override;
-    int Import() override;
     int Write(ImportContext& context) override;
 
     // The players of the last page read; cleared at the start of every Import.
@@ -21,8 +20,9 @@ public:
 protected:
     // The body of id "squad", an h3 whose first attribute holds "squaddetails" and the first
     // text token from there that holds "Squad Details"; HeaderIndex is that text.
-    int FindHeader();
+    int FindHeader() override;
 
 private:
-    int ReadPlayers();
+    void ClearFields() override { Players.clear(); }
+    int ReadFields() override;
 };
