@@ -85,18 +85,10 @@ TFrameTeamMatchInfo::TFrameTeamMatchInfo(TLRDB& db, QWidget* parent)
 
 QComboBox* TFrameTeamMatchInfo::newChooser(const QString& name, const QString& label,
                                            QBoxLayout* layout) {
-    auto* box = new QVBoxLayout;
-    box->addWidget(new QLabel(label, this));
-    auto* combo = new QComboBox(this);
-    combo->setObjectName(name);
-    FilterChooser::fill(combo, {{QStringLiteral("All"), 0}});
-    box->addWidget(combo);
-    layout->addLayout(box);
-    connect(combo, &QComboBox::currentIndexChanged, this, [this] {
+    return FilterChooser::add(this, layout, name, label, [this] {
         if (!m_filling)
             m_timer.start();
     });
-    return combo;
 }
 
 // Headers and row labels are written again before each computation; the numbers stay until the

@@ -75,18 +75,10 @@ TFrameTeamPlayerStats::TFrameTeamPlayerStats(TLRDB& db, QWidget* parent)
 
 QComboBox* TFrameTeamPlayerStats::newChooser(const QString& name, const QString& label,
                                              QBoxLayout* layout) {
-    auto* box = new QVBoxLayout;
-    box->addWidget(new QLabel(label, this));
-    auto* combo = new QComboBox(this);
-    combo->setObjectName(name);
-    FilterChooser::fill(combo, {{QStringLiteral("All"), 0}});
-    box->addWidget(combo);
-    layout->addLayout(box);
-    connect(combo, &QComboBox::currentIndexChanged, this, [this] {
+    return FilterChooser::add(this, layout, name, label, [this] {
         if (!m_filling)
             m_timer.start();
     });
-    return combo;
 }
 
 TFormColumnselect* TFrameTeamPlayerStats::columnSelectDialog() {
