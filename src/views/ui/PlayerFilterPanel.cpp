@@ -1,5 +1,10 @@
 #include "views/ui/PlayerFilterPanel.h"
 
+#include "storage/DbConnection.h"
+#include "storage/DbError.h"
+#include "storage/ResultCode.h"
+#include "storage/TLRDB.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -94,4 +99,16 @@ PlayerStatsFilter PlayerFilterPanel::filter() const {
     f.teamOrders = value(TeamOrders);
     f.season = value(Season);
     return f;
+}
+
+void PlayerFilterPanel::setChoicesFor(TLRDB& db, int playerId) {
+    PlayerFilterChoices choices = PlayerFilterChoices::none(m_positions);
+    if (db.connection().isOpen() || db.OpenDatabase() == ResultCode::Ok) {
+        try {
+            choices = PlayerFilterChoices::forPlayer(db, playerId, m_positions);
+        } catch (const DbError&) {
+            // The choosers keep only their fixed entries.
+        }
+    }
+    setChoices(choices);
 }

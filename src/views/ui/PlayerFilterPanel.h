@@ -8,6 +8,7 @@
 #include <array>
 
 class QComboBox;
+class TLRDB;
 
 // The player filter panel of the "Match Stats", "Player Dismissals" and chart tabs: nine
 // choosers, each starting on "All", and "Reset". Only the user's changes are reported.
@@ -33,6 +34,9 @@ public:
     PlayerFilterChoices::Positions positions() const { return m_positions; }
     // Refills every chooser; each ends on "All". Reports nothing.
     void setChoices(const PlayerFilterChoices& choices);
+    // Refills the choosers with the entries of one player's matches; with only the fixed entries
+    // when the database cannot be read.
+    void setChoicesFor(TLRDB& db, int playerId);
     // The filter the choosers make (game type 0).
     PlayerStatsFilter filter() const;
     QComboBox* chooser(Chooser which) const { return m_choosers[which]; }

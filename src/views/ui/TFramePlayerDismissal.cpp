@@ -199,15 +199,7 @@ void TFramePlayerDismissal::subTabChosen(int competition, int index) {
 void TFramePlayerDismissal::ShowPlayerDismissals(int playerId) {
     m_timer.stop();
     m_playerId = playerId;
-    PlayerFilterChoices choices = PlayerFilterChoices::none(m_panel->positions());
-    if (databaseOpen(m_db)) {
-        try {
-            choices = PlayerFilterChoices::forPlayer(m_db, playerId, m_panel->positions());
-        } catch (const DbError&) {
-            // The choosers keep only their fixed entries.
-        }
-    }
-    m_panel->setChoices(choices);
+    m_panel->setChoicesFor(m_db, playerId);
     recompute();
 }
 

@@ -110,15 +110,7 @@ TFramePlayerStats::TFramePlayerStats(TLRDB& db, QWidget* parent) : QWidget(paren
 
 void TFramePlayerStats::ShowPlayerStats(int playerId) {
     m_playerId = playerId;
-    PlayerFilterChoices choices = PlayerFilterChoices::none(m_panel->positions());
-    if (m_db.connection().isOpen() || m_db.OpenDatabase() == ResultCode::Ok) {
-        try {
-            choices = PlayerFilterChoices::forPlayer(m_db, playerId, m_panel->positions());
-        } catch (const DbError&) {
-            // The choosers keep only their fixed entries.
-        }
-    }
-    m_panel->setChoices(choices);
+    m_panel->setChoicesFor(m_db, playerId);
     recompute();
 }
 
