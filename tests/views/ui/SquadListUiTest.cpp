@@ -2,6 +2,7 @@
 
 #include "model/TPlayerClass.h"
 #include "storage/ResultCode.h"
+#include "views/ContrastColours.h"
 #include "views/ui/TFormEnterPlayerNote.h"
 
 #include <QHelpEvent>
@@ -79,7 +80,11 @@ TEST_F(SquadListUiTest, HighlightOneSwapsTheChannels) {
     // The marker goes to the background, the change to the text.
     EXPECT_EQ(background(cell(101, C::Batting)), marker);
     EXPECT_TRUE(textDrawnIn(cell(101, C::Batting), ColorButton::toQColor(settings.DecreaseColor)));
-    EXPECT_EQ(background(cell(101, C::Rating)), table()->palette().color(QPalette::Base));
+    // Without a marker the background is the list's, darkened until the lime text reads on it.
+    const ContrastColours::Rgb base = table()->palette().color(QPalette::Base).rgb() & 0xffffff;
+    const ContrastColours::Rgb up = ColorButton::toQColor(settings.IncreaseColor).rgb() & 0xffffff;
+    EXPECT_EQ(background(cell(101, C::Rating)).rgb() & 0xffffff,
+              ContrastColours::legibleAgainst(base, up));
 }
 
 TEST_F(SquadListUiTest, MarkerColoursTheTextWithHighlightZero) {
