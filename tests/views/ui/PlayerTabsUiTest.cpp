@@ -9,7 +9,13 @@
 #include "views/ui/TrainingTab.h"
 #include "views/ui/WeeklyChangesTab.h"
 
+#include <QChartView>
 #include <QCheckBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QLocale>
+#include <QValueAxis>
+#include <cmath>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineSeries>
@@ -208,6 +214,66 @@ TEST_F(PlayerTabsUiTest, WeeklyChangesChart) {
     EXPECT_EQ(weekly->seasonChooser()->count(), 2); // and season 40
     select(103);
     EXPECT_EQ(weekly->series(WeeklyChangesSeries::Batting)->count(), 0);
+}
+
+// The texts the chart draws, as they stand on screen (axis labels among them).
+QStringList chartTexts(WeeklyChangesTab* weekly) {
+    auto* view = weekly->findChild<QChartView*>(QStringLiteral("ChartWeeklyChanges"));
+    QStringList texts;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+            texts.append(text->toPlainText());
+    }
+    return texts;
+}
+
+TEST_F(PlayerTabsUiTest, WeeklyChangesTicksStandOnWholeNumbersWithAKey) {
+    open();
+    select(101);
+    WeeklyChangesTab* weekly = tabs()->weeklyChangesTab();
+    tabs()->setCurrentWidget(weekly);
+    QValueAxis* axis = weekly->valueAxis();
+    QApplication::processEvents();
+    // Batting 11 is the highest visible value: a line per level up to 12.
+    EXPECT_EQ(axis->min(), 0);
+    EXPECT_EQ(axis->max(), 12);
+    EXPECT_EQ(axis->tickCount(), 13);
+    QStringList wanted;
+    for (int v = 0; v <= 12; ++v)
+        wanted << QString::number(v);
+    const QStringList texts = chartTexts(weekly);
+    for (const QString& label : wanted)
+        EXPECT_TRUE(texts.contains(label)) << label.toStdString();
+    // Every tick's value is a whole number and its label says it.
+    for (int i = 0; i < axis->tickCount(); ++i) {
+        const double value = axis->min() + i * (axis->max() - axis->min()) / (axis->tickCount() - 1);
+        EXPECT_DOUBLE_EQ(value, std::round(value));
+        EXPECT_EQ(QString::asprintf(axis->labelFormat().toLatin1().constData(), int(value)),
+                  QString::number(int(value)));
+    }
+    // The rating shown too: steps of 2000 up to 16000.
+    find<QCheckBox>("CheckBoxRVR")->setChecked(true);
+    QApplication::processEvents();
+    EXPECT_EQ(axis->max(), 16000);
+    EXPECT_EQ(axis->tickCount(), 9);
+    EXPECT_TRUE(chartTexts(weekly).contains(QStringLiteral("14000")));
+
+    // The dates are drawn whole.
+    const QString date = QLocale().toString(QDate(2024, 1, 20), QLocale::ShortFormat);
+    EXPECT_TRUE(chartTexts(weekly).contains(date)) << chartTexts(weekly).join(u'|').toStdString();
+
+    // The key: each box carries the colour of its line, and no two lines share one.
+    QSet<QRgb> colours;
+    for (int s = 0; s < WeeklyChangesSeries::Count; ++s) {
+        const QColor line = weekly->series(s)->pen().color();
+        colours.insert(line.rgb());
+        auto* box = page->findChild<QCheckBox*>(
+            QStringLiteral("CheckBox") + WeeklyChangesSeries::title(s).remove(u' '));
+        ASSERT_TRUE(box);
+        const QImage mark = box->icon().pixmap(16, 16).toImage();
+        EXPECT_EQ(mark.pixelColor(8, 8).rgb(), line.rgb()) << s;
+    }
+    EXPECT_EQ(colours.size(), WeeklyChangesSeries::Count);
 }
 
 TEST_F(PlayerTabsUiTest, SeasonChoiceRefillsOnlyItsTab) {
