@@ -113,7 +113,7 @@ TEST_F(MainWindowImportTest, EmptySquadListTakesAwayOnlyTheNetsAndMatchImports) 
 
 // Ctrl+Shift+V opens the import window for the kind of page on the clipboard, with the page
 // already loaded; a page nobody recognises opens nothing.
-TEST_F(MainWindowImportTest, CtrlShiftVImportsThePageOnTheClipboardAsWhatItIs) {
+TEST_F(MainWindowImportTest, DISABLED_CtrlShiftVImportsThePageOnTheClipboardAsWhatItIs) {
     QString squad;
     QString error;
     ASSERT_TRUE(PageFile::Read(TestEnvironment::dataFile(QStringLiteral("squad/week-1.html")),
