@@ -5,10 +5,48 @@
 #include "core/ui/MessageBoxPrompts.h"
 #include "shell/ui/TFormMain.h"
 
+#include "Version.h"
+
 #include <QApplication>
 #include <QSessionManager>
 
+#include <cstdio>
+#include <cstring>
+
+namespace {
+const char* const Usage =
+    "Usage: longroom [--data-dir DIR]\n"
+    "\n"
+    "Longroom, the companion for the manager of a team in Ravelin.\n"
+    "\n"
+    "Options:\n"
+    "  --data-dir DIR  keep the database (DIR/DB/Longroom.db3) in DIR\n"
+    "  -h, --help      show this help and exit\n"
+    "  -v, --version   show the version and exit\n"
+    "\n"
+    "Without --data-dir the data folder is $LONGROOM_HOME, else the program's folder when a DB\n"
+    "folder stands beside it, else ~/.local/share/Longroom.\n";
+
+// --help and --version answer on the terminal before anything else happens: no window, no
+// display needed, no folder or database made.
+bool answeredOnTerminal(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(Usage, stdout);
+            return true;
+        }
+        if (std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0) {
+            std::printf("longroom %s\n", LONGROOM_VERSION_TEXT);
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
 int main(int argc, char* argv[]) {
+    if (answeredOnTerminal(argc, argv))
+        return 0;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Longroom"));
     QApplication::setOrganizationName(QStringLiteral("Longroom"));

@@ -6,8 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
-namespace {
-QString existingDbFolder(const QString& dir) {
+QString AppPaths::existingDbFolder(const QString& dir) {
     const QStringList entries = QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& entry : entries) {
         if (entry.compare(QLatin1String("db"), Qt::CaseInsensitive) == 0)
@@ -15,7 +14,15 @@ QString existingDbFolder(const QString& dir) {
     }
     return {};
 }
-} // namespace
+
+QString AppPaths::defaultDataDir() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("Longroom"));
+}
+
+QString AppPaths::legacyDefaultDataDir() {
+    return QDir(defaultDataDir()).filePath(QStringLiteral("Longroom"));
+}
 
 AppPaths::AppPaths(const QString& programDir, const QString& dataDir, const QString& workingDir)
     : m_programDir(programDir), m_dataDir(dataDir), m_workingDir(workingDir) {}
@@ -40,14 +47,17 @@ AppPaths AppPaths::resolve(const QStringList& arguments) {
         dataDir = qEnvironmentVariable("LONGROOM_HOME");
     if (dataDir.isEmpty() && !existingDbFolder(programDir).isEmpty())
         dataDir = programDir;
-    if (dataDir.isEmpty())
-        dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return AppPaths(programDir, QDir(dataDir).absolutePath(), workingDir);
+    const bool byDefault = dataDir.isEmpty();
+    if (byDefault)
+        dataDir = defaultDataDir();
+    AppPaths paths(programDir, QDir(dataDir).absolutePath(), workingDir);
+    paths.m_defaultDataDir = byDefault;
+    return paths;
 }
 
 QString AppPaths::dbFolder() const {
     const QString existing = existingDbFolder(m_dataDir);
-    return existing.isEmpty() ? QDir(m_dataDir).filePath(QStringLiteral("db")) : existing;
+    return existing.isEmpty() ? QDir(m_dataDir).filePath(QStringLiteral("DB")) : existing;
 }
 
 QString AppPaths::unwritableFolder() const {

@@ -33,6 +33,25 @@ inline QString KindMismatch() {
     return QStringLiteral("The Import Data Does not match the import Type Do you wish to continue "
                           "with the import?");
 }
+// The kind of a page in words, as the import window and the browser list name it.
+inline QString KindFound(TImportKind kind) {
+    switch (kind) {
+    case ikPavilion: return QStringLiteral("Pavilion");
+    case ikSquad: return QStringLiteral("Squad");
+    case ikNets: return QStringLiteral("Nets");
+    case ikMatch: return QStringLiteral("Match");
+    case ikFixtures: return QStringLiteral("Fixtures");
+    case ikMatchSummary: return QStringLiteral("Match Summary");
+    case ikGround: return QStringLiteral("Ground");
+    case ikClubInfo: return QStringLiteral("Club");
+    case ikPlayer: return QStringLiteral("Player");
+    default: return QStringLiteral("Unknown");
+    }
+}
+// The question, with the kind that was found on a line of its own.
+inline QString KindMismatch(TImportKind found) {
+    return KindMismatch() + QStringLiteral("\r\nThis page is: ") + KindFound(found);
+}
 inline QString DoNotAskAgain() {
     return QStringLiteral("Do not show this question again");
 }

@@ -203,7 +203,7 @@ bool ImportPipeline::ConfirmKind() {
         m_markTitle(title);
     if (m_settings.boolean(SettingsKeys::ImportDataChanged)) {
         const PromptAnswer answer =
-            m_prompts.ask({PromptKind::Confirmation, ImportMessages::KindMismatch(),
+            m_prompts.ask({PromptKind::Confirmation, ImportMessages::KindMismatch(m_detected),
                            PromptButtons::YesNo, ImportMessages::DoNotAskAgain()});
         if (answer.ticked)
             m_settings.setBoolean(SettingsKeys::ImportDataChanged, false);

@@ -80,6 +80,7 @@ int DatabaseSchema::CreateDatabase(const Progress& progress) {
     m_updateTraining = false;
     m_questionAnswered = false;
     m_questionAsked = false;
+    m_newDatabase = false;
     m_inTransaction = false;
     m_heldReports.clear();
     // The table steps share one transaction, so that a new file costs one write to disk instead
@@ -102,6 +103,7 @@ int DatabaseSchema::CreateDatabase(const Progress& progress) {
     while (!m_done) {
         ++step;
         if (step == FirstTableStep) {
+            m_newDatabase = !hasTable("LRTraining");
             if (isOtherProgramsDatabase()) {
                 m_prompts.error(otherProgramsDatabaseText(m_db.connection().path()));
                 return ResultCode::CannotOpen;
@@ -156,6 +158,13 @@ void DatabaseSchema::createIndexes() {
     };
     for (const char* sql : indexes)
         m_db.connection().tryExec(QString::fromLatin1(sql));
+}
+
+bool DatabaseSchema::hasTable(const char* table) {
+    DbStatement query(m_db.connection(), QStringLiteral("select count(*) from sqlite_master "
+                                                        "where type = 'table' and name = ?"));
+    query.bind(1, QString::fromLatin1(table));
+    return query.step() && query.integer(0) > 0;
 }
 
 bool DatabaseSchema::isOtherProgramsDatabase() {
@@ -339,7 +348,7 @@ int DatabaseSchema::createPrepared() {
 bool DatabaseSchema::hasMarker(const char* table, const char* marker) {
     DbStatement query(m_db.connection(),
                       QStringLiteral("select sql from sqlite_master where tbl_name = ?"));
-    query.bind(1, QLatin1String(table));
+    query.bind(1, QString::fromLatin1(table));
     const QString schema = query.step() ? query.text(0) : QString();
     return schema.contains(QLatin1String(marker), Qt::CaseSensitive);
 }
@@ -457,6 +466,12 @@ void DatabaseSchema::askTrainingQuestion() {
     m_questionAnswered = true;
     m_questionAsked = false;
     m_updateTraining = false;
+    // A database made in this run is given the latest training weeks by its seeds: there is
+    // nothing to update, so nothing to ask; it counts as asked.
+    if (m_newDatabase) {
+        m_questionAsked = true;
+        return;
+    }
     const QString asked = m_settings.text(SettingsKeys::UpdateTraining);
     if (!asked.isEmpty() && asked != QLatin1String("0"))
         return;

@@ -85,6 +85,7 @@ private:
     void createIndexes();
     int seedRegion();
     void askTrainingQuestion();
+    bool hasTable(const char* table);
     void storeTrainingQuestionAsked();
     // Error boxes of the steps: held back while a transaction is open and shown after it ends.
     void report(const QString& text);
@@ -100,6 +101,7 @@ private:
     bool m_wasOpen = false;        // the connection was open when the steps began
     bool m_updateTraining = false; // the user agreed to refresh the later training kinds
     bool m_questionAnswered = false; // the training question was settled in this run
+    bool m_newDatabase = false; // the tables were made in this run
     bool m_questionAsked = false;  // ... by asking it, so that the setting is to be stored
     bool m_inTransaction = false;
     QStringList m_heldReports;

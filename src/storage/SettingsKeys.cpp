@@ -93,6 +93,8 @@ constexpr Entry kEntries[] = {
     {SettingsKeys::Last_Date, "Last_Date", T, ""},
     {SettingsKeys::CVersion, "CVersion", T, ""},
     {SettingsKeys::CVUrl, "CVUrl", T, ""},
+    // The squad list's share of the Players page's height, in thousandths; 0 before it is moved.
+    {SettingsKeys::PlayersSplit, "PlayersSplit", I, "0"},
 };
 
 constexpr bool entriesFollowEnumeration() {

@@ -85,6 +85,7 @@ public:
         Last_Date,
         CVersion,
         CVUrl,
+        PlayersSplit,
         KeyCount
     };
 

@@ -11,6 +11,11 @@ const std::array<const char*, WeeklyChangesSeries::Count> Titles = {
     "RVR",     "Experience", "Batting Form",  "Bowling Form", "Stamina", "Wicket Keeping",
     "Batting", "Bowling",    "Concentration", "Consistency",  "Fielding"};
 
+// One colour per line, in series order; the rating, hidden at first, is the black one.
+constexpr std::array<std::uint32_t, WeeklyChangesSeries::Count> Colours = {
+    0x000000, 0x1f77b4, 0xff7f0e, 0x2ca02c, 0xd62728, 0x9467bd,
+    0x8c564b, 0xe377c2, 0x7f7f7f, 0xbcbd22, 0x17becf};
+
 // The nine values that repeat the row before when a row holds 0, in series order.
 constexpr std::array<WeeklyChangesSeries::Series, 9> Carried = {
     WeeklyChangesSeries::BattingForm,   WeeklyChangesSeries::BowlingForm,
@@ -40,6 +45,10 @@ std::array<int, WeeklyChangesSeries::Count> rowValues(const TrainingRow& row) {
 QString WeeklyChangesSeries::title(int series) {
     return series >= 0 && series < Count ? QString::fromLatin1(Titles[std::size_t(series)])
                                          : QString();
+}
+
+std::uint32_t WeeklyChangesSeries::colour(int series) {
+    return series >= 0 && series < Count ? Colours[std::size_t(series)] : 0;
 }
 
 WeeklyChangesSeries WeeklyChangesSeries::build(const std::vector<TrainingRow>& rows,

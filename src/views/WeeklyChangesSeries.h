@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 struct TrainingRow;
@@ -37,6 +38,9 @@ public:
     };
 
     static QString title(int series);
+    // The colour of a line (0xRRGGBB): eleven colours that are told apart easily on a light
+    // chart, so the key beside the tick boxes names every line.
+    static std::uint32_t colour(int series);
 
     // rows oldest first; chosenSeason and currentSeason as PlayerHistory::showsSeason takes them.
     static WeeklyChangesSeries build(const std::vector<TrainingRow>& rows, int chosenSeason,

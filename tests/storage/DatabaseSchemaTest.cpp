@@ -264,7 +264,14 @@ TEST_F(DatabaseSchemaTest, ChangedSeedRowsAreRefreshedAsTheirRulesSay) {
     EXPECT_EQ(integer("select count(*) from LRPitches"), 42);
 }
 
-TEST_F(DatabaseSchemaTest, TrainingQuestionIsAskedOncePerFile) {
+TEST_F(DatabaseSchemaTest, TrainingQuestionIsAskedOncePerFileAndNeverOfANewOne) {
+    // A new file is seeded with the latest training weeks: nothing to ask.
+    ASSERT_EQ(create(), ResultCode::Ok);
+    EXPECT_TRUE(prompts.texts.isEmpty());
+    EXPECT_EQ(settings.text(SettingsKeys::UpdateTraining), QStringLiteral("1"));
+
+    // A file of an earlier version that was never asked.
+    settings.SetSetting(QStringLiteral("UpdateTraining"), QStringLiteral("0"));
     prompts.queue(false);
     ASSERT_EQ(create(), ResultCode::Ok);
     EXPECT_EQ(prompts.count(TrainingQuestion), 1);
@@ -461,6 +468,9 @@ TEST_F(DatabaseSchemaTest, FilesOfOtherProgramsAreRefusedUntouched) {
 }
 
 TEST_F(DatabaseSchemaTest, NoTransactionIsOpenWhileTheTrainingQuestionWaits) {
+    // A file that has not been asked yet (a new one is never asked).
+    ASSERT_EQ(create(), ResultCode::Ok);
+    settings.SetSetting(QStringLiteral("UpdateTraining"), QStringLiteral("0"));
     bool wrote = false;
     prompts.onAsk = [&](const PromptRequest& request) {
         if (request.text == TrainingQuestion)

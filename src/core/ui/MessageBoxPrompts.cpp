@@ -22,6 +22,9 @@ PromptAnswer MessageBoxPrompts::ask(const PromptRequest& request) {
     case PromptKind::Confirmation:
         box.setIcon(QMessageBox::Question);
         break;
+    case PromptKind::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
     }
     QMessageBox::StandardButton accept = QMessageBox::Ok;
     switch (request.buttons) {
@@ -36,7 +39,11 @@ PromptAnswer MessageBoxPrompts::ask(const PromptRequest& request) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         break;
     }
-    box.setDefaultButton(accept);
+    if (request.defaultNo && request.buttons != PromptButtons::Ok)
+        box.setDefaultButton(request.buttons == PromptButtons::YesNo ? QMessageBox::No
+                                                                     : QMessageBox::Cancel);
+    else
+        box.setDefaultButton(accept);
     QCheckBox* tick = nullptr;
     if (!request.tickText.isEmpty()) {
         tick = new QCheckBox(request.tickText, &box);

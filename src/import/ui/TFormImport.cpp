@@ -6,6 +6,7 @@
 #include "import/ImportMessages.h"
 #include "import/ImportPipeline.h"
 #include "import/PageDisplay.h"
+#include "import/PageFile.h"
 #include "import/PageImporter.h"
 #include "import/THyperParse.h"
 #include "import/ui/ImportDocumentView.h"
@@ -17,6 +18,12 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMimeData>
+#include <QUrl>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
@@ -85,6 +92,14 @@ void TFormImport::BuildControls() {
             [this] { SetSourceAction(SourceAction::CopyFromIE); });
     m_pasteButton = named(new QPushButton(QStringLiteral("Paste"), this), "bsSkinButtonPaste");
     m_copyButton = named(new QPushButton(QStringLiteral("Copy From IE"), this), "bsSkinButton1");
+    // Saved page files: the way in where no browser can be read.
+    m_openButton =
+        named(new QPushButton(QStringLiteral("Open Page\u2026"), this), "ButtonOpenPage");
+    m_kindLabel = named(new QLabel(this), "LabelDetectedKind");
+    m_chooseFile = [](QWidget* parent) {
+        return QFileDialog::getOpenFileName(parent, QStringLiteral("Open Page"), QString(),
+                                            QStringLiteral("Web pages (*.html *.htm);;All files (*)"));
+    };
 
     m_matchTypes = named(new QComboBox(this), "bsSkinComboBoxMatchTypes");
     m_matchTypes->setPlaceholderText(QStringLiteral("Match Type"));
@@ -100,9 +115,11 @@ void TFormImport::BuildControls() {
 
     auto* top = new QHBoxLayout;
     for (QWidget* widget : std::initializer_list<QWidget*>{
-             m_menuButton, m_pasteButton, m_copyButton, m_matchTypes, m_botOpponent, m_netsWeeks})
+             m_menuButton, m_pasteButton, m_copyButton, m_openButton, m_matchTypes, m_botOpponent,
+             m_netsWeeks})
         top->addWidget(widget);
     top->addStretch();
+    top->addWidget(m_kindLabel);
     top->addWidget(m_gauge);
 
     m_pages = named(new QTabWidget(this), "bsSkinPageControl1");
@@ -110,6 +127,10 @@ void TFormImport::BuildControls() {
     m_memo = named(new QPlainTextEdit(this), "bsSkinMemo21");
     m_pages->addTab(m_browser, QStringLiteral("Data"));
     m_pages->addTab(m_memo, QStringLiteral("Source"));
+    // Files dropped anywhere on the window are opened as pages, not pasted into the memo.
+    setAcceptDrops(true);
+    m_memo->setAcceptDrops(false);
+    m_browser->setAcceptDrops(false);
 
     m_ok = named(new QPushButton(QStringLiteral("&Ok"), this), "bsSkinButtonOK");
     m_cancel = named(new QPushButton(QStringLiteral("&Cancel"), this), "bsSkinButtonCancel");
@@ -138,6 +159,11 @@ void TFormImport::ConnectControls() {
     connect(m_menuButton, &QToolButton::clicked, this, &TFormImport::RunSourceAction);
     connect(m_pasteButton, &QPushButton::clicked, this, &TFormImport::Paste);
     connect(m_copyButton, &QPushButton::clicked, this, &TFormImport::CopyFromIE);
+    connect(m_openButton, &QPushButton::clicked, this, [this] {
+        const QString file = m_chooseFile ? m_chooseFile(this) : QString();
+        if (!file.isEmpty())
+            OpenPageFile(file);
+    });
     connect(m_pasteShortcut, &QShortcut::activated, this, &TFormImport::Paste);
     connect(m_ok, &QPushButton::clicked, this, &TFormImport::bsSkinButtonOKClick);
     connect(m_cancel, &QPushButton::clicked, this, &TFormImport::bsSkinButtonCancelClick);
@@ -169,18 +195,72 @@ void TFormImport::showEvent(QShowEvent* event) {
     m_cancelled = true;
     m_canClose = false;
     Reset();
+    if (!m_pageOnShow.isEmpty()) {
+        const QString page = m_pageOnShow;
+        m_pageOnShow.clear();
+        LoadSource(page);
+    }
+}
+
+void TFormImport::OpenPageFile(const QString& fileName) {
+    QString text;
+    QString error;
+    if (!PageFile::Read(fileName, text, error)) {
+        m_prompts.error(error);
+        return;
+    }
+    LoadSource(text);
+}
+
+void TFormImport::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.first().isLocalFile() && m_ok->isEnabled())
+        event->acceptProposedAction();
+}
+
+void TFormImport::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    OpenPageFile(urls.first().toLocalFile());
+}
+
+// The kind is shown as soon as a page is in, so the user sees before OK what it will be
+// imported as.
+void TFormImport::ShowDetectedKind(TImportKind kind, bool loaded) {
+    m_kindLabel->setText(!loaded ? QString()
+                                 : QStringLiteral("This page is: ") + ImportMessages::KindFound(kind));
+}
+
+TImportKind TFormImport::Recognise(const QString& text) {
+    if (text.isEmpty() || text.size() > THyperParse::MaxSourceLength)
+        return ikNone;
+    TImportKind kind = ikNone;
+    try {
+        kind = m_pipeline->LoadSource(text);
+    } catch (const std::bad_alloc&) {
+        kind = ikNone;
+    }
+    m_pipeline->ClearPage();
+    return kind;
 }
 
 void TFormImport::closeEvent(QCloseEvent* event) {
-    if (m_canClose)
+    if (m_canClose) {
         QDialog::closeEvent(event);
-    else
-        event->ignore();
+        return;
+    }
+    event->ignore();
+    if (m_cancel->isEnabled())
+        bsSkinButtonCancelClick();
 }
 
 void TFormImport::reject() {
     if (m_canClose)
         QDialog::reject();
+    else if (m_cancel->isEnabled())
+        bsSkinButtonCancelClick();
 }
 
 void TFormImport::CloseWindow(int result) {
@@ -194,6 +274,7 @@ void TFormImport::Reset() {
     const QString caption = ImportKinds::WindowCaption(ChosenKind());
     setWindowTitle(caption.isEmpty() ? QStringLiteral("Import") : caption);
     ShowOptionsFor(ChosenKind());
+    ShowDetectedKind(ikNone, false);
     m_pages->setCurrentIndex(0);
     m_memo->clear();
     DropPendingPage();
@@ -297,6 +378,7 @@ void TFormImport::LoadSource(const QString& text) {
         detected = ikNone;
     }
     ShowOptionsFor(detected);
+    ShowDetectedKind(detected, error.isEmpty());
     if (detected == ikMatch)
         m_matchTypes->setCurrentIndex(m_pipeline->ProposedMatchType());
     SetBusy(false);
@@ -367,6 +449,7 @@ void TFormImport::bsSkinButtonCancelClick() {
 void TFormImport::SetBusy(bool busy) {
     for (QWidget* control :
          std::initializer_list<QWidget*>{m_ok, m_cancel, m_menuButton, m_pasteButton, m_copyButton,
+                                         m_openButton,
                                          m_matchTypes, m_botOpponent, m_netsWeeks})
         control->setEnabled(!busy);
     m_pasteShortcut->setEnabled(!busy);

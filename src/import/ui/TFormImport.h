@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <memory>
 
 class BrowserPages;
@@ -13,6 +14,9 @@ class ImportPipeline;
 class Prompts;
 class QCheckBox;
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
+class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -44,14 +48,28 @@ public:
     bool Cancelled() const { return m_cancelled; }
 
     ImportPipeline& Pipeline() { return *m_pipeline; }
+    // The kind a page would be recognised as, without loading it into the window.
+    TImportKind Recognise(const QString& text);
+    // A page to load as if pasted the next time the window is shown.
+    void SetPageOnShow(const QString& page) { m_pageOnShow = page; }
+    // Asks for the saved page file that "Open Page..." loads (empty: cancelled); the default
+    // shows a file dialog.
+    using FileChooser = std::function<QString(QWidget* parent)>;
+    void SetFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+    // Loads a saved page file as if its text had been pasted.
+    void OpenPageFile(const QString& fileName);
 
 protected:
     void showEvent(QShowEvent* event) override;
     // The page text box would take the paste keys as its own paste of the raw clipboard.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The window's close button and Escape work as Cancel does, question included; while an
+    // import runs (Cancel disabled) they do nothing.
     void closeEvent(QCloseEvent* event) override;
-    // Escape is one of the "other means" of closing: refused until the window may close.
     void reject() override;
+    // A page file dropped on the window is opened.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     enum class SourceAction { Paste, CopyFromIE };
@@ -61,6 +79,7 @@ private:
     void Reset();
     void FillOptionLists();
     void ShowOptionsFor(TImportKind kind);
+    void ShowDetectedKind(TImportKind kind, bool loaded);
     void SetSourceAction(SourceAction action);
     void RunSourceAction();
     void Paste();
@@ -86,6 +105,9 @@ private:
     QToolButton* m_menuButton = nullptr;
     QPushButton* m_pasteButton = nullptr;
     QPushButton* m_copyButton = nullptr;
+    QPushButton* m_openButton = nullptr;
+    QLabel* m_kindLabel = nullptr;
+    FileChooser m_chooseFile;
     QComboBox* m_matchTypes = nullptr;
     QCheckBox* m_botOpponent = nullptr;
     QComboBox* m_netsWeeks = nullptr;
@@ -96,6 +118,7 @@ private:
     TFormBrowserSelect* m_browserSelect = nullptr;
     QTimer* m_pageTimer = nullptr;
     QString m_pendingPage; // the page the document view shows when m_pageTimer fires
+    QString m_pageOnShow;
 
     SourceAction m_sourceAction = SourceAction::Paste;
     bool m_cancelled = true;

@@ -3,6 +3,7 @@
 #include "core/Prompts.h"
 #include "storage/SettingsStore.h"
 #include "model/TeamLogo.h"
+#include "shell/DataFolderMigration.h"
 #include "shell/ui/SkinManager.h"
 #include "shell/ui/TFormMain.h"
 #include "shell/ui/TFormSplashScreen.h"
@@ -23,7 +24,8 @@ const int WindowCreationProgress[] = {1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1
 
 ApplicationStartup::ApplicationStartup(const AppPaths& paths, Prompts& prompts, Clock& clock)
     : m_paths(paths), m_prompts(prompts), m_clock(clock),
-      m_busyTimeoutMs(DbConnection::DefaultBusyTimeoutMs) {}
+      m_busyTimeoutMs(DbConnection::DefaultBusyTimeoutMs),
+      m_legacyDataDir(AppPaths::legacyDefaultDataDir()) {}
 
 void ApplicationStartup::setProgress(TFormSplashScreen& splash, int position) {
     m_progress.append(position);
@@ -52,7 +54,25 @@ void ApplicationStartup::applyStoredTheme() {
     SkinManager::ApplySkin(skinId, customSkin);
 }
 
+// A database left by an earlier build in its default place moves to the folder the program
+// uses now, once, and the user is told where it went.
+void ApplicationStartup::moveEarlierDataFolder() {
+    if (!m_paths.usesDefaultDataDir())
+        return;
+    const DataFolderMigration::Result moved =
+        DataFolderMigration::Run(m_legacyDataDir, m_paths.dataDir());
+    if (moved.outcome == DataFolderMigration::Outcome::Nothing)
+        return;
+    if (moved.outcome == DataFolderMigration::Outcome::Moved) {
+        m_prompts.information(moved.message());
+        return;
+    }
+    m_prompts.warning(moved.message());
+    m_paths = AppPaths(m_paths.programDir(), m_legacyDataDir, m_paths.workingDir());
+}
+
 std::unique_ptr<TFormMain> ApplicationStartup::run() {
+    moveEarlierDataFolder();
     if (!dataFolderWritable())
         return nullptr;
     applyStoredTheme();

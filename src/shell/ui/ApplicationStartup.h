@@ -23,10 +23,16 @@ public:
     // How long start-up waits for a database that another program holds (tests shorten it).
     void setBusyTimeout(int milliseconds) { m_busyTimeoutMs = milliseconds; }
 
+    // Where earlier builds kept their data by default (tests point it elsewhere).
+    void setLegacyDataDir(const QString& folder) { m_legacyDataDir = folder; }
+    // The folders start-up ended with (the earlier folder when its data could not be moved).
+    const AppPaths& paths() const { return m_paths; }
+
     // Every position the splash progress bar was set to, in order.
     const QList<int>& progressSeen() const { return m_progress; }
 
 private:
+    void moveEarlierDataFolder();
     void applyStoredTheme();
     void setProgress(TFormSplashScreen& splash, int position);
     bool dataFolderWritable();
@@ -41,4 +47,5 @@ private:
     Clock& m_clock;
     QList<int> m_progress;
     int m_busyTimeoutMs;
+    QString m_legacyDataDir;
 };

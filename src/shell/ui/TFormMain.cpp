@@ -33,6 +33,13 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
+#include <QScrollArea>
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+#include <QStatusBar>
+#include <QClipboard>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -146,23 +153,23 @@ void TFormMain::createActions() {
         int importKind; // 0: not an import
     };
     const ActionInfo infos[] = {
-        {"ActionImportPavilion", "Pavilion", 1},
-        {"ActionImportSquad", "Squad", 2},
-        {"ActionImportNets", "Nets", 3},
-        {"ActionImportMatches", "Matches", 4},
-        {"ActionImportMatchSummary", "Match Summary", 6},
-        {"ActionImportGround", "Ground", 7},
-        {"ActionImportClubInfo", "Club Information", 8},
-        {"ActionImportPLayer", "Player Information", 9},
-        {"ActionImportPlayer2", "Import Player", 9},
-        {"ActionSettings", "Settings", 0},
-        {"ActionBackupDB", "Backup DB", 0},
-        {"ActionRestoreDB", "Restore from backup", 0},
-        {"ActionEditNets", "Edit Nets", 0},
-        {"ActionHelpAbout", "About", 0},
-        {"ActionReadMe", "View ReadMe File", 0},
-        {"ActionRemovePlayer", "Remove Player", 0},
-        {"ActionCopyToWages", "Copy to Wages", 0},
+        {"ActionImportPavilion", "&Pavilion", 1},
+        {"ActionImportSquad", "&Squad", 2},
+        {"ActionImportNets", "&Nets", 3},
+        {"ActionImportMatches", "&Matches", 4},
+        {"ActionImportMatchSummary", "Match S&ummary", 6},
+        {"ActionImportGround", "&Ground", 7},
+        {"ActionImportClubInfo", "&Club Information", 8},
+        {"ActionImportPLayer", "Player &Information", 9},
+        {"ActionImportPlayer2", "Import &Player", 9},
+        {"ActionSettings", "&Settings", 0},
+        {"ActionBackupDB", "&Backup DB", 0},
+        {"ActionRestoreDB", "Res&tore from backup", 0},
+        {"ActionEditNets", "&Edit Nets", 0},
+        {"ActionHelpAbout", "&About", 0},
+        {"ActionReadMe", "View &ReadMe File", 0},
+        {"ActionRemovePlayer", "&Remove Player", 0},
+        {"ActionCopyToWages", "&Copy to Wages", 0},
         {"ActionSaveWages", "Save Wages", 0},
         {"ActionSaveShirtNumber", "Save Shirt Number", 0},
         {"ActionSaveCOuntry", "Save Nationality", 0},
@@ -172,8 +179,11 @@ void TFormMain::createActions() {
         {"ActionSaveStadium", "Save Ground", 0},
         {"ActionSavePitch", "Save Pitch", 0},
         {"ActionSaveTrainingInfo", "Save Info", 0},
-        {"ActionTest1", "Test1", 0},
+        {"ActionTest1", "&Test1", 0},
         {"ActionExit", "E&xit", 0},
+        {"ActionImportClipboard", "From Clip&board", 0},
+        {"ActionReload", "Re&load", 0},
+        {"ActionOpenDataFolder", "Open &Data Folder", 0},
     };
     for (const ActionInfo& info : infos) {
         auto* action = new QAction(QString::fromLatin1(info.caption), this);
@@ -181,17 +191,30 @@ void TFormMain::createActions() {
         m_actions.insert(action->objectName(), action);
         if (info.importKind != 0) {
             const int kind = info.importKind;
+            action->setProperty("importKind", kind);
             connect(action, &QAction::triggered, this, [this, kind] { runImport(kind); });
         }
     }
     action(QStringLiteral("ActionSettings"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
     action(QStringLiteral("ActionImportSquad"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     action(QStringLiteral("ActionExit"))->setShortcut(QKeySequence::Quit);
+    action(QStringLiteral("ActionImportClipboard"))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    action(QStringLiteral("ActionReload"))->setShortcut(QKeySequence::Refresh);
+    connect(action(QStringLiteral("ActionImportClipboard")), &QAction::triggered, this,
+            &TFormMain::importFromClipboard);
+    connect(action(QStringLiteral("ActionReload")), &QAction::triggered, this,
+            &TFormMain::reloadAll);
+    connect(action(QStringLiteral("ActionOpenDataFolder")), &QAction::triggered, this, [this] {
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(m_paths.dataDir())))
+            m_prompts.information(QStringLiteral("Longroom's data folder is\r\n") +
+                                  QDir::toNativeSeparators(m_paths.dataDir()));
+    });
     action(QStringLiteral("ActionHelpAbout"))->setMenuRole(QAction::AboutRole);
 
     connect(action(QStringLiteral("ActionSettings")), &QAction::triggered, this,
             &TFormMain::openSettings);
-    action(QStringLiteral("ActionRestoreDB"))->setText(QStringLiteral("Restore from backup\u2026"));
+    action(QStringLiteral("ActionRestoreDB"))->setText(QStringLiteral("Res&tore from backup\u2026"));
     m_backupActions = new DatabaseBackupActions(m_connection, m_settings, m_prompts, m_clock,
                                                 m_paths.programDir(), this);
     connect(action(QStringLiteral("ActionBackupDB")), &QAction::triggered, this,
@@ -225,6 +248,7 @@ void TFormMain::createMenus() {
     auto add = [this](QMenu* menu, const char* name) { menu->addAction(action(QLatin1String(name))); };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     add(file, "ActionSettings");
+    add(file, "ActionReload");
     file->addSeparator();
     add(file, "ActionExit");
 
@@ -237,6 +261,8 @@ void TFormMain::createMenus() {
                              "ActionImportMatches", "ActionImportMatchSummary",
                              "ActionImportGround", "ActionImportClubInfo", "ActionImportPLayer"})
         add(import, name);
+    import->addSeparator();
+    add(import, "ActionImportClipboard");
 
     QMenu* players = menuBar()->addMenu(QStringLiteral("&Players"));
     add(players, "ActionImportPlayer2");
@@ -249,6 +275,7 @@ void TFormMain::createMenus() {
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     add(help, "ActionReadMe");
+    add(help, "ActionOpenDataFolder");
     add(help, "ActionHelpAbout");
     add(help, "ActionTest1");
 }
@@ -268,6 +295,40 @@ void TFormMain::createPages() {
     // Any change of tab, by mouse or by keyboard, creates the page of a lazy tab first.
     connect(m_pages, &QTabWidget::currentChanged, this, &TFormMain::onPageChanged);
     setCentralWidget(m_pages);
+    createPageShortcuts();
+    m_firstStepsHint = new QLabel(this);
+    m_firstStepsHint->setObjectName(QStringLiteral("LabelFirstSteps"));
+    statusBar()->addWidget(m_firstStepsHint, 1);
+}
+
+// Ctrl+Tab and Ctrl+PgDn go to the next page, Ctrl+Shift+Tab and Ctrl+PgUp to the previous
+// one, wherever the focus is (the pages' own tabs and lists would otherwise keep the keys).
+void TFormMain::createPageShortcuts() {
+    const struct {
+        const char* name;
+        QList<QKeySequence> keys;
+        int direction;
+    } shortcuts[] = {
+        {"ShortcutNextPage",
+         {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+         1},
+        {"ShortcutPreviousPage",
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+          QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+         -1},
+    };
+    for (const auto& info : shortcuts) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setObjectName(QLatin1String(info.name));
+        shortcut->setKeys(info.keys);
+        shortcut->setContext(Qt::WindowShortcut);
+        const int direction = info.direction;
+        connect(shortcut, &QShortcut::activated, this, [this, direction] {
+            const int count = m_pages->count();
+            m_pages->setCurrentIndex((m_pages->currentIndex() + direction + count) % count);
+        });
+    }
 }
 
 // One line per page. Tabs without a line show their placeholder.
@@ -281,7 +342,10 @@ void TFormMain::registerPages() {
     registerPage({PageTeam, "Match Stats"},
                  [this](QWidget* parent) { return new TFrameTeamMatchInfo(m_db, parent); });
     registerPage(PageWages, [this](QWidget* parent) {
-        return new TFrameWages(m_db, m_settings, m_prompts, m_clock, parent);
+        auto* wages = new TFrameWages(m_db, m_settings, m_prompts, m_clock, parent);
+        connect(wages, &TFrameWages::wageFormulaChanged, m_players,
+                &TFramePlayers::wageFormulaChanged);
+        return wages;
     });
     registerPage(PageTeamPlayerStats,
                  [this](QWidget* parent) { return new TFrameTeamPlayerStats(m_db, parent); });
@@ -334,7 +398,14 @@ void TFormMain::createSubPage(PageSlot& slot, SubPage& sub) {
 }
 
 void TFormMain::adoptPage(MainWindowPage* page, QWidget* sheet) {
-    sheet->layout()->addWidget(page);
+    // A page larger than the window scrolls inside its tab instead of making the whole window
+    // (and its least size) larger for good.
+    auto* scroll = new QScrollArea(sheet);
+    scroll->setObjectName(sheet->objectName() + QStringLiteral("Scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    sheet->layout()->addWidget(scroll);
     page->attachActions([this](const QString& name) { return action(name); });
     page->applySettings(m_values);
     connect(page, &MainWindowPage::teamChanged, this, &TFormMain::reloadTeamEverywhere);
@@ -440,7 +511,10 @@ void TFormMain::forEachPage(const std::function<void(MainWindowPage&)>& call) {
 
 void TFormMain::applyMarkerCaptions() {
     for (int i = 0; i < MarkerList::Count; ++i) {
-        m_markerActions[i]->setText(markerName(i + 1));
+        // The name as the user wrote it, with its first letter as the mnemonic.
+        m_markerActions[i]->setText(QLatin1Char('&') +
+                                    markerName(i + 1).replace(QLatin1Char('&'),
+                                                              QLatin1String("&&")));
         QPixmap swatch(12, 12);
         swatch.fill(markerColor(i + 1));
         m_markerActions[i]->setIcon(QIcon(swatch));
@@ -461,7 +535,11 @@ int TFormMain::LoadSettings() {
     m_values = values;
     forEachPage([this](MainWindowPage& page) { page.applySettings(m_values); });
     ApplySkin(m_values.SkinID);
+    const bool seasonNewlySet = m_seasonNumber == 0 && m_values.SeasonNumber != 0;
     m_seasonNumber = m_values.SeasonNumber;
+    if (seasonNewlySet && !m_starting && m_teamNumber == 0)
+        m_prompts.information(QStringLiteral("The season number is set.\r\nYou can now import "
+                                             "your Pavilion page: Import \u203a Pavilion."));
     if (m_values.seasonMissing())
         warnMissingSeason();
     UpdateImportActions();
@@ -475,7 +553,8 @@ void TFormMain::warnMissingSeason() {
     if (m_starting && m_seasonWarned)
         return;
     m_seasonWarned = true;
-    m_prompts.error(ImportMessages::NoSeasonNumber());
+    // Nothing is wrong on a first start: it is a warning of what to do, not an error.
+    m_prompts.warning(ImportMessages::NoSeasonNumber());
 }
 
 void TFormMain::ApplySkin(int skinId) {
@@ -490,13 +569,21 @@ void TFormMain::readGeometrySettings() {
     }
     resizeFrame(QSize(m_values.App_Width, m_values.App_Height));
     m_players->setSort(m_values.Sort_Col, m_values.Sort_Dir);
+    try {
+        m_players->setListShare(m_settings.integer(SettingsKeys::PlayersSplit));
+    } catch (const DbError&) {
+        // No settings table yet: the list starts at its default share.
+    }
 }
 
 // The stored size is the size of the whole window, frame included. Before the window is first
 // shown its frame is not known yet and the size goes to the inside; showing sets it again.
+// A size larger than the screen's work area (the default is taller than a 768-pixel screen)
+// is cut to it, so the whole window, title bar included, can be seen.
 void TFormMain::resizeFrame(const QSize& frame) {
     const QSize margins = frameGeometry().size() - size();
-    resize(frame - margins);
+    const QSize fitting = m_workArea.isValid() ? frame.boundedTo(m_workArea.size()) : frame;
+    resize(fitting - margins);
 }
 
 void TFormMain::PrepareMainWindow(TFormSplashScreen* splash) {
@@ -641,7 +728,57 @@ void TFormMain::UpdateImportActions() {
         action(QLatin1String(entry.action))->setEnabled(rules.Enabled(entry.kind));
     }
     action(QStringLiteral("ActionSaveMembers"))->setEnabled(rules.saveMembers);
-    action(QStringLiteral("ActionSaveFinances"))->setEnabled(rules.saveFinances);
+    action(QStringLiteral("ActionSaveFinances"))->setEnabled(rules.saveFinances);    updateFirstStepsHint();
+}
+
+// Until a team is loaded the window says, in one line, what to do next.
+void TFormMain::updateFirstStepsHint() {
+    QString hint;
+    if (m_seasonNumber == 0)
+        hint = QStringLiteral("To begin, set the season number in File \u203a Settings, then "
+                              "import your Pavilion page (Import \u203a Pavilion).");
+    else if (m_teamNumber == 0)
+        hint = QStringLiteral("Next, import your Pavilion page (Import \u203a Pavilion).");
+    m_firstStepsHint->setText(hint);
+    m_firstStepsHint->setVisible(!hint.isEmpty());
+}
+
+
+// F5: every page reads its data again, as after an import of every kind.
+void TFormMain::reloadAll() {
+    std::array<bool, ImportKinds::Count> all{};
+    all.fill(true);
+    RefreshAfterImport(all);
+    ShowTeamSummary();
+}
+
+// Ctrl+Shift+V: the page on the clipboard is recognised and imported as what it is, through
+// the Import action of its kind (so the same rules decide whether it may be imported yet).
+void TFormMain::importFromClipboard() {
+    const QString text = QApplication::clipboard()->text();
+    const TImportKind kind = importWindow()->Recognise(text);
+    QAction* importAction = nullptr;
+    for (QAction* candidate : m_actions) {
+        if (candidate->property("importKind").toInt() == int(kind) && kind != ikNone) {
+            importAction = candidate;
+            break;
+        }
+    }
+    if (kind == ikFixtures) {
+        m_prompts.information(ImportMessages::FixturesRefused());
+        return;
+    }
+    if (!importAction) {
+        m_prompts.information(ImportMessages::NotRecognised());
+        return;
+    }
+    if (!importAction->isEnabled()) {
+        m_prompts.information(QStringLiteral("The page on the clipboard (") +
+                              importAction->text().remove(QLatin1Char('&')) +
+                              QStringLiteral(") cannot be imported yet."));
+        return;
+    }
+    runImport(int(kind), text);
 }
 
 TFormImport* TFormMain::importWindow() {
@@ -650,10 +787,11 @@ TFormImport* TFormMain::importWindow() {
     return m_importWindow;
 }
 
-void TFormMain::runImport(int kind) {
+void TFormMain::runImport(int kind, const QString& page) {
     Q_EMIT importRequested(kind);
     TFormImport* window = importWindow();
     window->SetChosenKind(ImportKinds::FromNumber(kind));
+    window->SetPageOnShow(page);
     window->exec();
     if (!window->Cancelled())
         RefreshAfterImport(window->ImportedKinds());
@@ -727,6 +865,7 @@ void TFormMain::storeOnClose() {
             m_settings.setInteger(SettingsKeys::App_Width, frameGeometry().width());
             m_settings.setInteger(SettingsKeys::App_Height, frameGeometry().height());
         }
+        m_settings.setInteger(SettingsKeys::PlayersSplit, m_players->listShare());
         if (m_values.AppPosition == 5) {
             m_settings.setInteger(SettingsKeys::AppPositionLeft, x());
             m_settings.setInteger(SettingsKeys::AppPositionTop, y());

@@ -19,6 +19,7 @@
 class Clock;
 class Prompts;
 class QAction;
+class QLabel;
 class QTabWidget;
 class TFormSplashScreen;
 class TFormAbout;
@@ -102,8 +103,13 @@ public:
     void UpdateImportActions();
     // Reloads what depends on the page kinds just imported (one flag per import kind).
     void RefreshAfterImport(const std::array<bool, ImportKinds::Count>& importedKinds);
-    // Shows the import window for a kind, then refreshes what the import changed.
-    void runImport(int kind);
+    // Shows the import window for a kind (with a page already loaded when one is given), then
+    // refreshes what the import changed.
+    void runImport(int kind, const QString& page = QString());
+    // Imports the page on the clipboard as the kind it is recognised as.
+    void importFromClipboard();
+    // Every page reads its data again.
+    void reloadAll();
     TFormImport* importWindow();
     void ApplySkin(int skinId);
 
@@ -158,6 +164,8 @@ private:
     void createActions();
     void createMenus();
     void createPages();
+    void createPageShortcuts();
+    void updateFirstStepsHint();
     void registerPages();
     MainWindowPage* createPlayersPage(QWidget* parent);
     MainWindowPage* createPage(int tab);
@@ -212,4 +220,5 @@ private:
     TFormSettings* m_settingsDialog = nullptr;
     TFormImport* m_importWindow = nullptr;
     DatabaseBackupActions* m_backupActions = nullptr;
+    QLabel* m_firstStepsHint = nullptr;
 };

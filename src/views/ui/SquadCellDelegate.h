@@ -1,22 +1,35 @@
 #pragma once
 
+#include <QColor>
 #include <QStyledItemDelegate>
 
 class SquadListModel;
 
 // Draws the cells of the squad list: each channel in the colour the model gives it (change or
-// marker), otherwise in the list's colours, or the selection's on the selected row; the text
-// left-aligned with a 5-pixel margin, centred vertically and cut to fit. Shows the cell's hint
-// for two seconds as a tool tip, and hides any hint over a cell without one.
+// marker), otherwise in a colour of the list's palette (the selection's on the selected row)
+// made legible against the other channel; the text left-aligned with a 5-pixel margin, centred
+// vertically and ending in an ellipsis when it does not fit. Shows the cell's hint for two
+// seconds as a tool tip, and hides any hint over a cell without one.
 class SquadCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
+    // The colours one cell is drawn with. When both channels carry stored colours that are
+    // hard to tell apart, both stay and the text gets a thin outline that stands out from it.
+    struct Drawn {
+        QColor background;
+        QColor text;
+        QColor outline; // invalid: no outline
+    };
+
     SquadCellDelegate(const SquadListModel& model, QObject* parent = nullptr);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
+
+    // The colours of a cell drawn with the option's palette and state.
+    Drawn colours(const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
     static constexpr int TextMargin = 5;
     static constexpr int HintMilliseconds = 2000;

@@ -6,7 +6,6 @@
 #include "storage/ResultCode.h"
 #include "storage/TLRDB.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -93,12 +92,7 @@ void TFormEnterPlayerNote::okClicked() {
         done(QDialog::Accepted);
 }
 
+// Escape and the window's close button close it as Cancel does: nothing is saved.
 void TFormEnterPlayerNote::cancelClicked() {
-    done(QDialog::Rejected);
-}
-
-void TFormEnterPlayerNote::reject() {}
-
-void TFormEnterPlayerNote::closeEvent(QCloseEvent* event) {
-    event->ignore();
+    reject();
 }

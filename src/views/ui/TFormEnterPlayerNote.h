@@ -19,12 +19,6 @@ public:
     int mode() const { return m_mode; }
     int playerId() const { return m_playerId; }
 
-    // Escape and the window's close button do nothing: only the two buttons close it.
-    void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void okClicked();
     void cancelClicked();

@@ -19,10 +19,15 @@ TFramePlayers::TFramePlayers(TLRDB& db, Prompts& prompts, QWidget* parent)
     : MainWindowPage(parent) {
     setObjectName(QStringLiteral("TabSheetPlayers"));
     auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName(QStringLiteral("SplitterPlayers"));
+    splitter->setChildrenCollapsible(false);
+    m_splitter = splitter;
     m_list = new TFrameSquadList(db, prompts, splitter);
     m_details = new TFramePlayerDetails(db, splitter);
     splitter->addWidget(m_list);
     splitter->addWidget(m_details);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
@@ -55,11 +60,46 @@ TFramePlayers::TFramePlayers(TLRDB& db, Prompts& prompts, QWidget* parent)
     connect(m_list, &TFrameSquadList::setSubValuesRequested, this,
             &TFramePlayers::setSubValuesRequested);
     connect(m_list, &TFrameSquadList::playerListLoaded, this, &TFramePlayers::playerListLoaded);
+    // A refill that kept the selected player shows his new state at once.
+    connect(m_list, &TFrameSquadList::playerListLoaded, this, [this] {
+        if (m_list->selectedPlayer())
+            TimerPlayerListviewTimer();
+    });
 
     PlayerDetailsTab* edits = m_details->detailsTab();
     connect(edits, &PlayerDetailsTab::wagesSaved, this, &TFramePlayers::playerEdited);
     connect(edits, &PlayerDetailsTab::nationalitySaved, this, &TFramePlayers::playerEdited);
     connect(edits, &PlayerDetailsTab::shirtNumberSaved, this, &TFramePlayers::LoadPlayerList);
+}
+
+void TFramePlayers::setListShare(int perMille) {
+    m_listShare = perMille > 0 && perMille < 1000 ? perMille : DefaultListShare;
+    m_shareApplied = false;
+    if (isVisible())
+        applyListShare();
+}
+
+int TFramePlayers::listShare() const {
+    const QList<int> sizes = m_splitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (!m_shareApplied || total <= 0)
+        return m_listShare;
+    return int(qint64(sizes.value(0)) * 1000 / total);
+}
+
+void TFramePlayers::showEvent(QShowEvent* event) {
+    MainWindowPage::showEvent(event);
+    if (!m_shareApplied)
+        applyListShare();
+}
+
+void TFramePlayers::applyListShare() {
+    const int total = m_splitter->height() - m_splitter->handleWidth();
+    if (total <= 0)
+        return;
+    const int list = total * m_listShare / 1000;
+    m_splitter->setSizes({list, total - list});
+    m_shareApplied = true;
 }
 
 void TFramePlayers::setSettings(const AppSettings& settings) {
@@ -178,6 +218,12 @@ void TFramePlayers::playerEdited(int playerId) {
     m_list->refreshPlayer(playerId);
     restartTimer();
     Q_EMIT teamStatisticsChanged();
+}
+
+void TFramePlayers::wageFormulaChanged() {
+    m_list->recomputeEstimatedWages();
+    if (m_list->selectedPlayer())
+        TimerPlayerListviewTimer();
 }
 
 void TFramePlayers::removeSelectedPlayer() {

@@ -49,13 +49,20 @@ public:
     void reloadAfterSettings(const SettingsChanges& changes) override;
     void attachActions(const ActionLookup& action) override;
 
+    // The squad list's share of the page's height in thousandths (the list starts above half).
+    static constexpr int DefaultListShare = 600;
+    void setListShare(int perMille);
+    int listShare() const;
+    QSplitter* splitter() const { return m_splitter; }
+
     TFrameSquadList* squadList() const { return m_list; }
     TFramePlayerDetails* details() const { return m_details; }
     QTimer* selectionTimer() const { return m_timer; }
 
 public Q_SLOTS:
-    // Rebuilds the squad list from the database; the selection is lost and the tabs are
-    // refreshed (cleared) when the timer fires. The result of TFrameSquadList::LoadPlayerList.
+    // Rebuilds the squad list from the database; the selected player stays selected when he is
+    // still in the squad (his tabs are refreshed at once), else the tabs are cleared when the
+    // timer fires. The result of TFrameSquadList::LoadPlayerList.
     int LoadPlayerList();
     // Empties the detail tabs and hands "no player" to the other tabs.
     void ClearPlayerDetails();
@@ -63,6 +70,10 @@ public Q_SLOTS:
     void RefreshSelectedPlayer();
     // The timer's work: stops the timer and refreshes the tabs. Call it to refresh at once.
     void TimerPlayerListviewTimer();
+
+    // The wages calculator now follows another formula: every player's estimated wage is
+    // worked out again and the selected player's tabs show it.
+    void wageFormulaChanged();
 
     // The actions of the main window's menus.
     void removeSelectedPlayer();
@@ -86,11 +97,18 @@ Q_SIGNALS:
     void sortChanged(int column, bool ascending);
     void playerListLoaded(int playerCount);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void applyListShare();
     void restartTimer();
     void playerEdited(int playerId);
     void reloadList();
 
+    QSplitter* m_splitter = nullptr;
+    int m_listShare = DefaultListShare;
+    bool m_shareApplied = false;
     TFrameSquadList* m_list = nullptr;
     TFramePlayerDetails* m_details = nullptr;
     QTimer* m_timer = nullptr;

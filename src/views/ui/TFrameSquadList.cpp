@@ -59,6 +59,8 @@ void TFrameSquadList::createTable() {
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setWordWrap(false);
+    // The arrow keys move through the rows; Tab moves on to the next control.
+    m_table->setTabKeyNavigation(false);
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
@@ -114,6 +116,10 @@ void TFrameSquadList::createMenu() {
 }
 
 int TFrameSquadList::LoadPlayerList() {
+    // The player selected before the refill stays selected when he is still in the squad, so a
+    // stored note or edit shows on him at once instead of leaving nothing selected.
+    const TPlayerClass* before = selectedPlayer();
+    const int keepId = before ? before->id : 0;
     const bool firstFill = m_model->rowCount() == 0;
     m_table->setUpdatesEnabled(false);
     int rc = ResultCode::Ok;
@@ -129,7 +135,8 @@ int TFrameSquadList::LoadPlayerList() {
     m_table->horizontalHeader()->setSortIndicator(m_sortColumn, m_ascending ? Qt::AscendingOrder
                                                                             : Qt::DescendingOrder);
     m_table->setUpdatesEnabled(true);
-    onSelectionChanged();
+    if (keepId == 0 || !selectPlayer(keepId))
+        onSelectionChanged();
     Q_EMIT playerListLoaded(m_model->rowCount());
     // Players who could not be loaded are left out of the list; the user learns who they are
     // once per fill, over the list of the others.
@@ -204,6 +211,13 @@ void TFrameSquadList::refreshPlayer(int playerId) {
     m_model->refreshPlayer(playerId);
 }
 
+void TFrameSquadList::recomputeEstimatedWages() {
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (TPlayerClass* player = m_model->player(row))
+            player->estimatedWage = player->EstimateWage();
+    }
+}
+
 void TFrameSquadList::onSelectionChanged() {
     m_removePlayer->setEnabled(selectedPlayer() != nullptr);
     Q_EMIT removePlayerEnabledChanged(m_removePlayer->isEnabled());
@@ -271,7 +285,8 @@ void TFrameSquadList::removeSelectedPlayer() {
     const QString question = QStringLiteral("Are you sure that you wish to remove : ") +
                              player->name + QStringLiteral("\n\r") +
                              QStringLiteral("from your team?");
-    if (!m_prompts.confirm(question))
+    // Removing is the one question of the list that changes the squad: Return answers No.
+    if (!m_prompts.confirmDefaultNo(question))
         return;
     try {
         // The player leaves the squad but stays in the database.

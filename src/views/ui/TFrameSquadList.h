@@ -22,8 +22,8 @@ class TFrameSquadList : public QWidget {
 public:
     TFrameSquadList(TLRDB& db, Prompts& prompts, QWidget* parent = nullptr);
 
-    // Refills the list from the database with drawing suspended, then sorts it; the selection
-    // is lost. 0, 4 when the database cannot be opened (the list unchanged), or the SQLite code
+    // Refills the list from the database with drawing suspended, then sorts it; the selected
+    // player stays selected when he is still listed. 0, 4 when the database cannot be opened (the list unchanged), or the SQLite code
     // of an error while reading. Players who cannot be loaded are left out, the others listed
     // and sorted, and one error message names them; the result is then the code of the first.
     int LoadPlayerList();
@@ -42,6 +42,8 @@ public:
     bool selectPlayer(int playerId);
     // Redraws the row of a player after a value was stored in him.
     void refreshPlayer(int playerId);
+    // Works out every listed player's estimated wage again (after the wage formula changed).
+    void recomputeEstimatedWages();
 
     QTableView* table() const { return m_table; }
     SquadListModel* model() const { return m_model; }

@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -62,6 +63,8 @@ TeamSummaryPanel::TeamSummaryPanel(QWidget* parent) : QWidget(parent) {
     m_psychsEdit->setObjectName(QStringLiteral("EditPsychs"));
     m_psychsEdit->setRange(0, 999);
     m_psychsEdit->hide();
+    // Return in the edit saves, as the button's second press does (leaving the field does not).
+    m_psychsEdit->installEventFilter(this);
     auto* psychsRow = new QHBoxLayout;
     psychsRow->addWidget(m_psychologists);
     psychsRow->addWidget(m_psychsEdit);
@@ -186,6 +189,14 @@ bool TeamSummaryPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_logo && event->type() == QEvent::MouseButtonDblClick) {
         replaceLogo();
         return true;
+    }
+    if (watched == m_psychsEdit && event->type() == QEvent::KeyPress && psychologistsEditing()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_psychsEdit->interpretText();
+            Q_EMIT psychologistsToggled();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

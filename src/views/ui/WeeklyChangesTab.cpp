@@ -1,5 +1,6 @@
 #include "views/ui/WeeklyChangesTab.h"
 
+#include "views/AxisTicks.h"
 #include "views/PlayerHistory.h"
 #include "views/ui/SeasonChooser.h"
 
@@ -10,6 +11,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPainter>
+#include <QPixmap>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -20,6 +23,10 @@ using S = WeeklyChangesSeries;
 namespace {
 // More date labels than this overlap on a chart of ordinary width.
 constexpr int MaxDateLabels = 10;
+
+QColor seriesColour(int series) {
+    return QColor::fromRgb(QRgb(0xff000000u | S::colour(series)));
+}
 } // namespace
 
 WeeklyChangesTab::WeeklyChangesTab(QWidget* parent) : QWidget(parent) {
@@ -48,11 +55,17 @@ void WeeklyChangesTab::createChart() {
     m_xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_yAxis = new QValueAxis(m_chart);
     m_yAxis->setLabelFormat(QStringLiteral("%d"));
+    m_yAxis->setMinorTickCount(0);
+    // Dates stand upright under their weeks, so that none is cut short.
+    m_xAxis->setLabelsAngle(-90);
     m_chart->addAxis(m_xAxis, Qt::AlignBottom);
     m_chart->addAxis(m_yAxis, Qt::AlignLeft);
     for (int s = 0; s < S::Count; ++s) {
         auto* series = new QLineSeries(m_chart);
         series->setName(S::title(s));
+        QPen pen(seriesColour(s));
+        pen.setWidth(2);
+        series->setPen(pen);
         m_chart->addSeries(series);
         series->attachAxis(m_xAxis);
         series->attachAxis(m_yAxis);
@@ -70,6 +83,13 @@ void WeeklyChangesTab::createControls(QWidget* panel) {
         auto* box = new QCheckBox(S::title(s), panel);
         box->setObjectName(QStringLiteral("CheckBox") + S::title(s).remove(QLatin1Char(' ')));
         box->setChecked(s != S::RVR);
+        // The key: the line's colour beside its box.
+        QPixmap mark(16, 16);
+        mark.fill(Qt::transparent);
+        QPainter painter(&mark);
+        painter.fillRect(QRect(1, 6, 14, 4), seriesColour(s));
+        painter.end();
+        box->setIcon(QIcon(mark));
         connect(box, &QCheckBox::toggled, this, [this, s](bool on) {
             m_series[std::size_t(s)]->setVisible(on);
             updateAxes();
@@ -126,7 +146,7 @@ void WeeklyChangesTab::updateAxes() {
         m_xAxis->remove(label);
     if (m_labels.empty()) {
         m_xAxis->setRange(0, 1);
-        m_yAxis->setRange(0, 1);
+        setYTicks(AxisTicks::forMaximum(0));
         return;
     }
     const std::size_t step =
@@ -135,12 +155,17 @@ void WeeklyChangesTab::updateAxes() {
         m_xAxis->append(m_labels[i].text, m_labels[i].x);
     m_xAxis->setStartValue(m_labels.front().x - 0.5);
     m_xAxis->setRange(m_labels.front().x - 0.5, m_labels.back().x + 0.5);
-    double top = 1;
+    double top = 0;
     for (const QLineSeries* series : m_series) {
         if (!series->isVisible())
             continue;
         for (const QPointF& point : series->points())
             top = std::max(top, point.y());
     }
-    m_yAxis->setRange(0, top + 1);
+    setYTicks(AxisTicks::forMaximum(top));
+}
+
+void WeeklyChangesTab::setYTicks(const AxisTicks& ticks) {
+    m_yAxis->setRange(0, ticks.top());
+    m_yAxis->setTickCount(ticks.count());
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+class AxisTicks;
 class PlayerHistory;
 class QCategoryAxis;
 class QChart;
@@ -34,6 +35,8 @@ public:
 
     QChart* chart() const { return m_chart; }
     QLineSeries* series(int series) const { return m_series[std::size_t(series)]; }
+    QValueAxis* valueAxis() const { return m_yAxis; }
+    QCategoryAxis* dateAxis() const { return m_xAxis; }
     SeasonChooser* seasonChooser() const { return m_seasons; }
 
 private:
@@ -42,6 +45,7 @@ private:
     void fill();
     void setThreeD(bool threeD);
     void updateAxes();
+    void setYTicks(const AxisTicks& ticks);
 
     const PlayerHistory* m_history = nullptr;
     int m_currentSeason = 0;

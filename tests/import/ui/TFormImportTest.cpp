@@ -21,7 +21,12 @@
 #include <QClipboard>
 #include <QFile>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QImage>
+#include <QLabel>
+#include <QMimeData>
+#include <QUrl>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -32,6 +37,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -131,7 +137,8 @@ TEST_F(TFormImportTest, APageOfAnotherKindIsMarkedAndQuestioned) {
 
     prompts.queue(false); // No: the import stops
     clickOk();
-    EXPECT_EQ(prompts.texts, QStringList{ImportMessages::KindMismatch()});
+    EXPECT_EQ(prompts.texts, QStringList{ImportMessages::KindMismatch(ikSquad)});
+    EXPECT_TRUE(prompts.texts.first().endsWith(QStringLiteral("\r\nThis page is: Squad")));
     ASSERT_FALSE(view->extraSelections().isEmpty());
     EXPECT_EQ(view->extraSelections().first().cursor.selectedText(),
               QStringLiteral("Ravelin \u00bb Squad Details"));
@@ -140,7 +147,7 @@ TEST_F(TFormImportTest, APageOfAnotherKindIsMarkedAndQuestioned) {
     prompts.clear();
     clickOk(); // Yes: stored as a squad page, then "Import Again?" is answered Yes
     EXPECT_EQ(prompts.texts,
-              (QStringList{ImportMessages::KindMismatch(), ImportMessages::ImportAgain()}));
+              (QStringList{ImportMessages::KindMismatch(ikSquad), ImportMessages::ImportAgain()}));
     EXPECT_EQ(window.ChosenKind(), ikSquad);
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.ImportedKinds()[ikSquad]);
@@ -216,24 +223,44 @@ TEST_F(TFormImportTest, ImportAgainResetsAndNoClosesWithTheKindFlagged) {
     EXPECT_TRUE(window.ImportedKinds()[ikGround]);
 }
 
-TEST_F(TFormImportTest, CancelAsksOnlyWhenThereIsASourceAndOtherClosesAreRefused) {
-    open(ikSquad);
-    window.close();
-    QTest::keyClick(&window, Qt::Key_Escape);
-    EXPECT_TRUE(window.isVisible());
+TEST_F(TFormImportTest, CancelEscapeAndTheCloseButtonAskOnlyWhenThereIsASource) {
+    // Each way of leaving the window works as Cancel does.
+    const struct {
+        const char* how;
+        std::function<void(TFormImport&)> leave;
+    } ways[] = {
+        {"Cancel",
+         [](TFormImport& w) {
+             QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("bsSkinButtonCancel")),
+                               Qt::LeftButton);
+         }},
+        {"Escape", [](TFormImport& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+        {"the close button", [](TFormImport& w) { w.close(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        open(ikSquad);
+        pasteByKeys(readPage("squad/squad-details.html"));
+        prompts.clear();
+        prompts.queue(false);
+        way.leave(window);
+        EXPECT_EQ(prompts.texts, QStringList{ImportMessages::ConfirmCancel()});
+        EXPECT_TRUE(window.isVisible());
 
-    pasteByKeys(readPage("squad/squad-details.html"));
-    prompts.queue(false);
-    QTest::mouseClick(find<QPushButton>("bsSkinButtonCancel"), Qt::LeftButton);
-    EXPECT_EQ(prompts.texts, QStringList{ImportMessages::ConfirmCancel()});
-    EXPECT_TRUE(window.isVisible());
+        prompts.clear();
+        prompts.queue(true);
+        way.leave(window);
+        EXPECT_EQ(prompts.texts, QStringList{ImportMessages::ConfirmCancel()});
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_TRUE(window.Cancelled());
 
-    find<QPlainTextEdit>("bsSkinMemo21")->clear();
-    prompts.clear();
-    QTest::mouseClick(find<QPushButton>("bsSkinButtonCancel"), Qt::LeftButton);
-    EXPECT_TRUE(prompts.texts.isEmpty());
-    EXPECT_FALSE(window.isVisible());
-    EXPECT_TRUE(window.Cancelled());
+        // With nothing pasted it closes without a question.
+        open(ikSquad);
+        way.leave(window);
+        EXPECT_TRUE(prompts.texts.isEmpty());
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_TRUE(window.Cancelled());
+    }
 }
 
 TEST_F(TFormImportTest, CopyFromBrowsersLoadsTheOnePageOrLetsTheUserChoose) {
@@ -552,11 +579,42 @@ TEST_F(TFormImportTest, EveryOtherKindIsImportedThroughTheWindow) {
         prompts.queue(false); // Import Again? No
         clickOk();
         EXPECT_EQ(prompts.texts,
-                  (QStringList{ImportMessages::KindMismatch(), ImportMessages::ImportAgain()}))
+                  (QStringList{ImportMessages::KindMismatch(c.kind), ImportMessages::ImportAgain()}))
             << c.page;
         EXPECT_FALSE(window.isVisible()) << c.page;
         EXPECT_FALSE(window.Cancelled()) << c.page;
         EXPECT_TRUE(window.ImportedKinds()[c.kind]) << c.page;
         EXPECT_EQ(data.number(QString::fromUtf8(c.stored)), 1) << c.page;
     }
+}
+
+// A saved page comes in through "Open Page..." or by dropping its file on the window, and the
+// kind found shows at once, before OK.
+TEST_F(TFormImportTest, SavedPagesAreOpenedOrDroppedAndTheirKindShowsAtOnce) {
+    open(ikPavilion);
+    auto* kind = find<QLabel>("LabelDetectedKind");
+    EXPECT_TRUE(kind->text().isEmpty());
+    window.SetFileChooser([](QWidget*) {
+        return TestEnvironment::dataFile(QStringLiteral("squad/squad-details.html"));
+    });
+    QTest::mouseClick(find<QPushButton>("ButtonOpenPage"), Qt::LeftButton);
+    EXPECT_TRUE(memoText().contains(QLatin1String("squaddetails")));
+    EXPECT_EQ(kind->text(), QStringLiteral("This page is: Squad"));
+    EXPECT_TRUE(prompts.texts.isEmpty());
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(TestEnvironment::dataFile(QStringLiteral("ground/ground.html")))});
+    const QPoint centre = window.rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    EXPECT_EQ(kind->text(), QStringLiteral("This page is: Ground"));
+    EXPECT_EQ(window.Pipeline().DetectedKind(), ikGround);
+
+    // A file that cannot be read says why and loads nothing.
+    window.OpenPageFile(QStringLiteral("/nonexistent/page.html"));
+    EXPECT_EQ(prompts.texts.size(), 1);
+    EXPECT_EQ(window.Pipeline().DetectedKind(), ikGround);
 }

@@ -72,8 +72,8 @@ TEST_F(MainWindowBackupTest, DataMenuHoldsBackupAndRestore) {
     QStringList captions;
     for (QAction* action : data->actions())
         captions << action->text();
-    EXPECT_EQ(captions, (QStringList{QStringLiteral("Backup DB"),
-                                     QStringLiteral("Restore from backup\u2026")}));
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("&Backup DB"),
+                                     QStringLiteral("Res&tore from backup\u2026")}));
 }
 
 TEST_F(MainWindowBackupTest, BackupRemembersItsFolderAndCancelledDialogDoesNothing) {

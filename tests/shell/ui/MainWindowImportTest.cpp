@@ -2,16 +2,29 @@
 #include "core/FixedClock.h"
 #include "shell/ui/ApplicationStartup.h"
 #include "shell/ui/TFormMain.h"
+#include "import/ImportMessages.h"
 #include "import/ImportPipeline.h"
 #include "import/PageFile.h"
 #include "import/ui/TFormImport.h"
 #include "storage/DbStatement.h"
 #include "support/FakePrompts.h"
 #include "support/TestEnvironment.h"
+#include "model/SkillWages.h"
+#include "model/TPlayerClass.h"
+#include "views/ui/SquadListModel.h"
 #include "views/ui/TFramePlayers.h"
+#include "views/ui/TFrameSquadList.h"
 #include "views/ui/TFrameWages.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QRadioButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -125,4 +138,68 @@ TEST_F(MainWindowImportTest, TheRefreshShowsWhatTheOtherPagesChanged) {
     ASSERT_TRUE(pipeline.Run(pipeline.Source()).imported) << prompts.texts.join(u'|').toStdString();
     window->RefreshAfterImport(pipeline.ImportedKinds());
     EXPECT_EQ(window->playersPage()->playerCount(), before + 1);
+}
+
+// Ctrl+Shift+V opens the import window for the kind of page on the clipboard, with the page
+// already loaded; a page nobody recognises opens nothing.
+TEST_F(MainWindowImportTest, CtrlShiftVImportsThePageOnTheClipboardAsWhatItIs) {
+    QString squad;
+    QString error;
+    ASSERT_TRUE(PageFile::Read(TestEnvironment::dataFile(QStringLiteral("squad/week-1.html")),
+                               squad, error));
+    QApplication::clipboard()->setText(squad);
+    QSignalSpy requested(window.get(), &TFormMain::importRequested);
+    TFormImport* import = window->importWindow();
+    // Active first: waiting for it runs the event loop, which must not fire the timer below.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    bool seen = false;
+    QTimer::singleShot(0, import, [&] {
+        seen = import->isVisible() &&
+               !import->findChild<QPlainTextEdit*>(QStringLiteral("bsSkinMemo21"))
+                    ->toPlainText()
+                    .isEmpty();
+        prompts.queue(true); // yes, cancel this import
+        QTest::keyClick(import, Qt::Key_Escape);
+    });
+    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(requested.count(), 1) << prompts.texts.join(u'|').toStdString();
+    EXPECT_EQ(requested.first().first().toInt(), int(ikSquad));
+    EXPECT_EQ(import->ChosenKind(), ikSquad);
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(import->isVisible());
+
+    prompts.clear();
+    QApplication::clipboard()->setText(QStringLiteral("<html><body>hello</body></html>"));
+    window->action(QStringLiteral("ActionImportClipboard"))->trigger();
+    EXPECT_EQ(requested.count(), 1);
+    EXPECT_EQ(prompts.texts, QStringList{ImportMessages::NotRecognised()});
+}
+
+// A new wage formula shows in the selected player's "Est Wages" at once: the details and the
+// prediction never show two estimates of one player.
+TEST_F(MainWindowImportTest, TheEstimateFollowsANewWageFormulaAtOnce) {
+    TFramePlayers* players = window->playersPage();
+    TFrameSquadList* list = players->squadList();
+    ASSERT_GT(players->playerCount(), 0);
+    ASSERT_TRUE(list->selectPlayer(list->model()->player(0)->id));
+    players->TimerPlayerListviewTimer();
+    auto* estimate = players->findChild<QLabel*>(QStringLiteral("LabelEstWages"));
+    ASSERT_TRUE(estimate);
+    const QString before = estimate->text();
+
+    window->pages()->setCurrentIndex(TFormMain::PageWages);
+    ASSERT_TRUE(window->wagesPage());
+    auto* original = window->wagesPage()->findChild<QRadioButton*>(
+        QStringLiteral("RadioButtonOriginal"));
+    ASSERT_TRUE(original);
+    original->click();
+    ASSERT_EQ(SkillWages::selectedFormula(), SkillWages::Formula::Original);
+    TPlayerClass* player = list->selectedPlayer();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->estimatedWage, player->EstimateWage());
+    EXPECT_EQ(estimate->text(), player->EstimatedWageWithCurrencyText());
+
+    window->wagesPage()->findChild<QRadioButton*>(QStringLiteral("RadioButtonTavo"))->click();
+    EXPECT_EQ(estimate->text(), before);
 }

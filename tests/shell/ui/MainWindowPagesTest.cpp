@@ -118,7 +118,8 @@ TEST_F(MainWindowPagesTest, PageOfAWindowTabIsMadeAtOnceAndLoadedStepByStep) {
     RecordingPage* page = registerRecorder(TFormMain::PageGround);
     ASSERT_TRUE(page);
     EXPECT_EQ(window->page(TFormMain::PageGround), page);
-    EXPECT_EQ(page->parentWidget(), window->pages()->widget(TFormMain::PageGround));
+    // Inside its tab's sheet, in a scroll area of its own.
+    EXPECT_TRUE(window->pages()->widget(TFormMain::PageGround)->isAncestorOf(page));
     EXPECT_EQ(window->viewCreations(TFormMain::PageGround), 1);
     EXPECT_EQ(log, (QStringList{QStringLiteral("actions"), QStringLiteral("applied")}));
 

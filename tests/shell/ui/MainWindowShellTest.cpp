@@ -13,11 +13,17 @@
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QTabWidget>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -137,4 +143,106 @@ TEST_F(MainWindowShellTest, UnreadableSettingsAfterAnImportAreNotAMissingSeason)
     EXPECT_EQ(window->seasonNumber(), 41);
     EXPECT_EQ(window->windowTitle(), caption);
     window->connection().exec(QStringLiteral("alter table LRRegistryAway rename to LRRegistry"));
+}
+
+// Every item of the main menus has a mnemonic; Ctrl+Tab, Ctrl+Shift+Tab and Ctrl+PgUp/PgDn
+// go through the pages wherever the focus is; F5 reloads.
+TEST_F(MainWindowShellTest, TheKeyboardReachesMenusAndPages) {
+    auto window = start();
+    ASSERT_TRUE(window);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    std::function<void(QMenu*)> walk = [&walk](QMenu* menu) {
+        for (QAction* item : menu->actions()) {
+            if (item->isSeparator())
+                continue;
+            const QString text = item->text();
+            EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("(^|[^&])&[^&]"))))
+                << text.toStdString();
+            if (item->menu())
+                walk(item->menu());
+        }
+    };
+    for (QAction* top : window->menuBar()->actions())
+        walk(top->menu());
+    EXPECT_EQ(window->action(QStringLiteral("ActionReload"))->shortcut(),
+              QKeySequence(Qt::Key_F5));
+
+    QTabWidget* pages = window->pages();
+    QWidget* list = window->findChild<QWidget*>(QStringLiteral("PlayerListview"));
+    ASSERT_TRUE(list);
+    window->activateWindow();
+    list->setFocus();
+    pages->setCurrentIndex(TFormMain::PagePlayers);
+    const struct {
+        QKeyCombination key;
+        int page;
+    } steps[] = {
+        {Qt::CTRL | Qt::Key_Tab, TFormMain::PageTeam},
+        {Qt::CTRL | Qt::Key_PageDown, TFormMain::PageMatches},
+        {Qt::CTRL | Qt::Key_PageUp, TFormMain::PageTeam},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, TFormMain::PagePlayers},
+        {Qt::CTRL | Qt::Key_PageUp, TFormMain::PageOrders}, // round from the first to the last
+    };
+    for (const auto& step : steps) {
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+        QTest::keyClick(focus, step.key.key(), step.key.keyboardModifiers());
+        EXPECT_EQ(pages->currentIndex(), step.page);
+    }
+    // F5 with the list on show reloads it.
+    pages->setCurrentIndex(TFormMain::PagePlayers);
+    QSignalSpy loaded(window->playersPage(), &TFramePlayers::playerListLoaded);
+    window->action(QStringLiteral("ActionReload"))->trigger();
+    EXPECT_GE(loaded.count(), 1);
+}
+
+// Opening every page (the ones created on first opening included, whatever pages are
+// registered) leaves the window able to shrink to 1024 x 700; the default size fits the
+// screen's work area.
+TEST_F(MainWindowShellTest, EveryPageFitsASmallScreen) {
+    storeSettings({{QStringLiteral("SeasonNumber"), QStringLiteral("41")}});
+    auto window = start();
+    ASSERT_TRUE(window);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const QSize available = window->screen()->availableGeometry().size();
+    EXPECT_LE(window->frameGeometry().width(), available.width());
+    EXPECT_LE(window->frameGeometry().height(), available.height());
+
+    QTabWidget* pages = window->pages();
+    const QSize frame = window->frameGeometry().size() - window->size();
+    for (int tab = 0; tab < pages->count(); ++tab) {
+        pages->setCurrentIndex(tab);
+        QApplication::processEvents();
+        const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize()) + frame;
+        EXPECT_LE(least.width(), 1024) << pages->tabText(tab).toStdString();
+        EXPECT_LE(least.height(), 700) << pages->tabText(tab).toStdString();
+    }
+    window->resize(QSize(1024, 700) - frame);
+    QApplication::processEvents();
+    EXPECT_EQ(window->frameGeometry().size(), QSize(1024, 700));
+}
+
+// The squad list starts above half of the Players page and keeps the height the user gives it.
+TEST_F(MainWindowShellTest, TheSquadListSplitIsRemembered) {
+    storeSettings({{QStringLiteral("SeasonNumber"), QStringLiteral("41")}});
+    {
+        auto window = start();
+        ASSERT_TRUE(window);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QApplication::processEvents();
+        const QList<int> sizes = window->playersPage()->splitter()->sizes();
+        ASSERT_EQ(sizes.size(), 2);
+        const int total = sizes[0] + sizes[1];
+        window->playersPage()->splitter()->setSizes({total * 3 / 10, total - total * 3 / 10});
+        window->close();
+        EXPECT_NEAR(window->settings().integer(SettingsKeys::PlayersSplit), 300, 5);
+    }
+    auto window = start();
+    ASSERT_TRUE(window);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QApplication::processEvents();
+    EXPECT_NEAR(window->playersPage()->listShare(), 300, 10);
 }

@@ -66,28 +66,47 @@ protected:
 TEST_F(StartupTest, FirstStartInAnEmptyFolder) {
     auto window = start();
     ASSERT_TRUE(window);
-    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("db"))).exists());
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("db/Longroom.db3"))));
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("DB"))).exists());
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("DB/Longroom.db3"))));
     EXPECT_EQ(tableCount(*window), 24);
-    EXPECT_EQ(prompts.count(TrainingQuestion), 1);
+    // The new database has the latest training weeks: nothing to ask about them.
+    EXPECT_EQ(prompts.count(TrainingQuestion), 0);
     EXPECT_EQ(prompts.count(SeasonWarning), 1);
+    ASSERT_FALSE(prompts.requests.isEmpty());
+    EXPECT_EQ(prompts.requests.first().text, SeasonWarning);
+    EXPECT_EQ(prompts.requests.first().kind, PromptKind::Warning);
     EXPECT_EQ(progress.last(), 142);
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
 
     window->show();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Longroom - No Team Data"));
     EXPECT_EQ(prompts.count(SeasonWarning), 1) << "shown once per start";
+    auto* hint = window->findChild<QLabel*>(QStringLiteral("LabelFirstSteps"));
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), QStringLiteral("To begin, set the season number in File \u203a "
+                                           "Settings, then import your Pavilion page (Import "
+                                           "\u203a Pavilion)."));
     for (const QString& name : TeamActions)
         EXPECT_FALSE(window->action(name)->isEnabled()) << name.toStdString();
     EXPECT_FALSE(window->action(QStringLiteral("ActionImportPavilion"))->isEnabled());
     EXPECT_TRUE(window->action(QStringLiteral("ActionSettings"))->isEnabled());
 
     // With a season number stored, the Pavilion import becomes possible and nothing else.
+    prompts.clear();
     window->settings().SetSetting(QStringLiteral("SeasonNumber"), QStringLiteral("41"));
     window->LoadSettings();
     EXPECT_TRUE(window->action(QStringLiteral("ActionImportPavilion"))->isEnabled());
     for (const QString& name : TeamActions)
         EXPECT_FALSE(window->action(name)->isEnabled()) << name.toStdString();
+    // It says what has become possible, once.
+    EXPECT_EQ(prompts.texts, QStringList{QStringLiteral(
+                                 "The season number is set.\r\nYou can now import your "
+                                 "Pavilion page: Import \u203a Pavilion.")});
+    EXPECT_EQ(hint->text(),
+              QStringLiteral("Next, import your Pavilion page (Import \u203a Pavilion)."));
+    window->LoadSettings();
+    EXPECT_EQ(prompts.texts.size(), 1);
 }
 
 TEST_F(StartupTest, TwelvePagesInOrderAndLazyViewsCreatedOnce) {

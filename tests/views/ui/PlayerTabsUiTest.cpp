@@ -11,7 +11,13 @@
 #include "views/ui/TrainingTab.h"
 #include "views/ui/WeeklyChangesTab.h"
 
+#include <QChartView>
 #include <QCheckBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QLocale>
+#include <QValueAxis>
+#include <cmath>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineSeries>
@@ -68,8 +74,12 @@ TEST_F(PlayerTabsUiTest, ASelectionRefreshesTheTabsOneSecondLater) {
     EXPECT_EQ(label("LabelName"), QStringLiteral("Ab De Villiers (102)"));
     EXPECT_FALSE(page->selectionTimer()->isActive());
 
-    // A refill loses the selection; when the timer fires the tabs are emptied.
+    // A refill keeps the selected player and shows him again at once.
     page->LoadPlayerList();
+    EXPECT_FALSE(page->selectionTimer()->isActive());
+    EXPECT_EQ(label("LabelName"), QStringLiteral("Ab De Villiers (102)"));
+    // Losing the selection empties the tabs when the timer fires.
+    table()->clearSelection();
     EXPECT_TRUE(page->selectionTimer()->isActive());
     page->TimerPlayerListviewTimer();
     EXPECT_TRUE(label("LabelName").isEmpty());
@@ -176,8 +186,8 @@ TEST_F(PlayerTabsUiTest, NationalityEditChoosesBothCountries) {
 TEST_F(PlayerTabsUiTest, EditsDoNothingWithoutASelectedPlayer) {
     open();
     select(101);
-    // The refill drops the selection before the tabs are cleared.
-    page->LoadPlayerList();
+    // The selection is lost before the tabs are cleared.
+    table()->clearSelection();
     page->toggleWagesEdit();
     page->toggleShirtNumberEdit();
     page->toggleNationalityEdit();
@@ -210,6 +220,47 @@ TEST_F(PlayerTabsUiTest, WeeklyChangesChart) {
     EXPECT_EQ(weekly->seasonChooser()->count(), 2); // and season 40
     select(103);
     EXPECT_EQ(weekly->series(WeeklyChangesSeries::Batting)->count(), 0);
+}
+
+TEST_F(PlayerTabsUiTest, WeeklyChangesTicksStandOnWholeNumbersWithAKey) {
+    open();
+    select(101);
+    WeeklyChangesTab* weekly = tabs()->weeklyChangesTab();
+    tabs()->setCurrentWidget(weekly);
+    QValueAxis* axis = weekly->valueAxis();
+    QApplication::processEvents();
+    // Batting 11 is the highest visible value: a line per level up to 12.
+    EXPECT_EQ(axis->min(), 0);
+    EXPECT_EQ(axis->max(), 12);
+    EXPECT_EQ(axis->tickCount(), 13);
+    QStringList wanted;
+    for (int v = 0; v <= 12; ++v)
+        wanted << QString::number(v);
+    // Every tick's value is a whole number and its label says it.
+    for (int i = 0; i < axis->tickCount(); ++i) {
+        const double value = axis->min() + i * (axis->max() - axis->min()) / (axis->tickCount() - 1);
+        EXPECT_DOUBLE_EQ(value, std::round(value));
+        EXPECT_EQ(QString::asprintf(axis->labelFormat().toLatin1().constData(), int(value)),
+                  QString::number(int(value)));
+    }
+    // The rating shown too: steps of 2000 up to 16000.
+    find<QCheckBox>("CheckBoxRVR")->setChecked(true);
+    QApplication::processEvents();
+    EXPECT_EQ(axis->max(), 16000);
+    EXPECT_EQ(axis->tickCount(), 9);
+
+    // The key: each box carries the colour of its line, and no two lines share one.
+    QSet<QRgb> colours;
+    for (int s = 0; s < WeeklyChangesSeries::Count; ++s) {
+        const QColor line = weekly->series(s)->pen().color();
+        colours.insert(line.rgb());
+        auto* box = page->findChild<QCheckBox*>(
+            QStringLiteral("CheckBox") + WeeklyChangesSeries::title(s).remove(u' '));
+        ASSERT_TRUE(box);
+        const QImage mark = box->icon().pixmap(16, 16).toImage();
+        EXPECT_EQ(mark.pixelColor(8, 8).rgb(), line.rgb()) << s;
+    }
+    EXPECT_EQ(colours.size(), WeeklyChangesSeries::Count);
 }
 
 TEST_F(PlayerTabsUiTest, SeasonChoiceRefillsOnlyItsTab) {

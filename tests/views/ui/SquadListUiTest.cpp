@@ -2,12 +2,16 @@
 
 #include "model/TPlayerClass.h"
 #include "storage/ResultCode.h"
+#include "views/ContrastColours.h"
+#include "views/ui/NotesTab.h"
 #include "views/ui/TFormEnterPlayerNote.h"
+#include "views/ui/TFramePlayerDetails.h"
 
 #include <QHelpEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolTip>
 
 namespace {
@@ -79,7 +83,11 @@ TEST_F(SquadListUiTest, HighlightOneSwapsTheChannels) {
     // The marker goes to the background, the change to the text.
     EXPECT_EQ(background(cell(101, C::Batting)), marker);
     EXPECT_TRUE(textDrawnIn(cell(101, C::Batting), ColorButton::toQColor(settings.DecreaseColor)));
-    EXPECT_EQ(background(cell(101, C::Rating)), table()->palette().color(QPalette::Base));
+    // Without a marker the background is the list's, darkened until the lime text reads on it.
+    const ContrastColours::Rgb base = table()->palette().color(QPalette::Base).rgb() & 0xffffff;
+    const ContrastColours::Rgb up = ColorButton::toQColor(settings.IncreaseColor).rgb() & 0xffffff;
+    EXPECT_EQ(background(cell(101, C::Rating)).rgb() & 0xffffff,
+              ContrastColours::legibleAgainst(base, up));
 }
 
 TEST_F(SquadListUiTest, MarkerColoursTheTextWithHighlightZero) {
@@ -226,6 +234,7 @@ TEST_F(SquadListUiTest, RemovePlayerAsksFirst) {
     clickMenuItem(menu, menuAction("PopupRemovePlayer"));
     EXPECT_EQ(db.prompts.texts, QStringList{question});
     EXPECT_EQ(db.prompts.requests.last().buttons, PromptButtons::YesNo);
+    EXPECT_TRUE(db.prompts.requests.last().defaultNo);
     EXPECT_EQ(page->playerCount(), 3);
     EXPECT_EQ(db.teamOf(102), SquadTestDatabase::Team);
 
@@ -258,9 +267,6 @@ TEST_F(SquadListUiTest, NoteDialogAddsAndDeletes) {
     clickNoteOk();
     EXPECT_EQ(db.prompts.texts, QStringList{QStringLiteral("You must enter some data to save!")});
     EXPECT_TRUE(noteDialog()->isVisible());
-    // Escape does not close it either.
-    QTest::keyClick(noteDialog(), Qt::Key_Escape);
-    EXPECT_TRUE(noteDialog()->isVisible());
 
     QTest::keyClicks(noteDialog()->findChild<QPlainTextEdit*>(QStringLiteral("MemoNote")),
                      QStringLiteral("Keep him 'fit'"));
@@ -269,8 +275,14 @@ TEST_F(SquadListUiTest, NoteDialogAddsAndDeletes) {
     QString note;
     ASSERT_EQ(db.lr.GetPlayerNote(102, note), ResultCode::Ok);
     EXPECT_EQ(note, QStringLiteral("Keep him 'fit'"));
-    // The list was loaded again: the player carries his note.
+    // The list was loaded again: the player carries his note, stays selected and his note
+    // shows at once.
     EXPECT_EQ(model()->player(model()->rowOf(102))->note, note);
+    ASSERT_TRUE(list()->selectedPlayer());
+    EXPECT_EQ(list()->selectedPlayer()->id, 102);
+    EXPECT_EQ(page->details()->notesTab()->note(), note);
+    EXPECT_TRUE(list()->editNoteAction()->isEnabled());
+    EXPECT_FALSE(page->selectionTimer()->isActive());
 
     select(102);
     EXPECT_TRUE(list()->deleteNoteAction()->isEnabled());
@@ -309,6 +321,46 @@ TEST_F(SquadListUiTest, EditNoteCancelKeepsTheNote) {
     QString note;
     db.lr.GetPlayerNote(101, note);
     EXPECT_EQ(note, QStringLiteral("old"));
+}
+
+TEST_F(SquadListUiTest, EscapeAndTheCloseButtonCloseTheNoteDialogWithoutSaving) {
+    ASSERT_EQ(db.lr.SavePlayerNote(101, QStringLiteral("old")), ResultCode::Ok);
+    open();
+    for (bool escape : {true, false}) {
+        select(101);
+        list()->addOrEditNote();
+        ASSERT_TRUE(noteDialog()->isVisible());
+        noteDialog()->findChild<QPlainTextEdit*>(QStringLiteral("MemoNote"))
+            ->setPlainText(QStringLiteral("new"));
+        if (escape)
+            QTest::keyClick(noteDialog(), Qt::Key_Escape);
+        else
+            noteDialog()->close();
+        EXPECT_FALSE(noteDialog()->isVisible()) << escape;
+        QString note;
+        db.lr.GetPlayerNote(101, note);
+        EXPECT_EQ(note, QStringLiteral("old"));
+    }
+    EXPECT_TRUE(db.prompts.texts.isEmpty());
+}
+
+TEST_F(SquadListUiTest, ArrowsMoveByRowAndTabLeavesTheList) {
+    open();
+    auto* after = new QPushButton(QStringLiteral("next"), page.get());
+    after->show();
+    click(cell(102, C::Age));
+    table()->setFocus();
+    ASSERT_TRUE(table()->hasFocus());
+    auto selectedRow = [this] {
+        return list()->selectedPlayer() ? model()->rowOf(list()->selectedPlayer()->id) : -1;
+    };
+    const int row = selectedRow();
+    QTest::keyClick(table(), Qt::Key_Down);
+    EXPECT_EQ(selectedRow(), row + 1);
+    QTest::keyClick(table(), Qt::Key_Tab);
+    EXPECT_FALSE(table()->hasFocus());
+    // The row stays selected.
+    EXPECT_EQ(selectedRow(), row + 1);
 }
 
 TEST_F(SquadListUiTest, CopyToWagesAndSubValuesAreRequests) {

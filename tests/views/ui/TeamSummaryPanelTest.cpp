@@ -184,6 +184,16 @@ TEST_F(TeamSummaryPanelTest, PsychologistsAreEditedInPlace) {
     EXPECT_EQ(storedPsychologists(w), 3);
     EXPECT_EQ(count->text(), QStringLiteral("3"));
     EXPECT_FALSE(edit->isVisible());
+
+    // Return in the edit saves as the second press does.
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(edit->isVisible());
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("5"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(storedPsychologists(w), 5);
+    EXPECT_EQ(count->text(), QStringLiteral("5"));
+    EXPECT_FALSE(edit->isVisible());
 }
 
 TEST_F(TeamSummaryPanelTest, NoTeamShowsNoDataAndNoEdit) {
