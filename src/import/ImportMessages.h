@@ -69,8 +69,9 @@ inline QString SummaryMatchMissing() {
     return QStringLiteral(
         "Unable to locate the Match for this Match Summary. Please Import the match first!");
 }
+// The reason follows on a line of its own.
 inline QString ImportProblem() {
-    return QStringLiteral("There was a problem Importing the Data ");
+    return QStringLiteral("There was a problem Importing the Data\n");
 }
 inline QString OwnTeamNotInMatch() {
     return QStringLiteral("Unable to find your team in the match ");
