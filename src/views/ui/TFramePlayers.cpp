@@ -11,6 +11,7 @@
 #include "views/ui/TFrameTrainingPrediction.h"
 
 #include <QAction>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -23,9 +24,16 @@ TFramePlayers::TFramePlayers(TLRDB& db, Prompts& prompts, QWidget* parent)
     splitter->setChildrenCollapsible(false);
     m_splitter = splitter;
     m_list = new TFrameSquadList(db, prompts, splitter);
-    m_details = new TFramePlayerDetails(db, splitter);
+    m_details = new TFramePlayerDetails(db);
+    // The detail tabs scroll when the list takes most of the height, so their least height
+    // never pushes the list below half of the page.
+    auto* details = new QScrollArea(splitter);
+    details->setObjectName(QStringLiteral("ScrollPlayerDetails"));
+    details->setFrameShape(QFrame::NoFrame);
+    details->setWidgetResizable(true);
+    details->setWidget(m_details);
     splitter->addWidget(m_list);
-    splitter->addWidget(m_details);
+    splitter->addWidget(details);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     auto* layout = new QVBoxLayout(this);

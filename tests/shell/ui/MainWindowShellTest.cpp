@@ -234,6 +234,7 @@ TEST_F(MainWindowShellTest, TheSquadListSplitIsRemembered) {
         QApplication::processEvents();
         const QList<int> sizes = window->playersPage()->splitter()->sizes();
         ASSERT_EQ(sizes.size(), 2);
+        EXPECT_GT(sizes[0], sizes[1]) << "the list starts above half of the page";
         const int total = sizes[0] + sizes[1];
         window->playersPage()->splitter()->setSizes({total * 3 / 10, total - total * 3 / 10});
         window->close();
