@@ -7,8 +7,7 @@
 
 #include <QDateTime>
 
-namespace {
-std::optional<std::pair<qint64, qint64>> seasonDates(TLRDB& db, int season) {
+std::optional<std::pair<qint64, qint64>> PlayerMatchScope::seasonDates(TLRDB& db, int season) {
     if (season <= 0)
         return std::nullopt;
     QDateTime start;
@@ -18,7 +17,6 @@ std::optional<std::pair<qint64, qint64>> seasonDates(TLRDB& db, int season) {
         return std::nullopt;
     return std::make_pair(DatePair::toSeconds(start), DatePair::toSeconds(next));
 }
-} // namespace
 
 PlayerMatchScope::PlayerMatchScope(TLRDB& db, const PlayerStatsFilter& filter)
     : PlayerMatchScope(filter, SettingsStore(db.connection()).integer(SettingsKeys::TeamNumber),

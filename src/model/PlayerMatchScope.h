@@ -42,6 +42,9 @@ public:
     BoundSql battingLineFilter(const QString& alias) const;
     // " and ..." on a bowling line of the alias: bowling position and bowling orders.
     BoundSql bowlingLineFilter(const QString& alias) const;
+    // From the start of the season up to the start of the next, as stored date integers;
+    // nothing for season 0 or when either start is not stored.
+    static std::optional<std::pair<qint64, qint64>> seasonDates(TLRDB& db, int season);
     // " in (...)" over the players, as one bound list.
     static BoundSql inPlayers(const std::vector<int>& players);
 

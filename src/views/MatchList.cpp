@@ -1,5 +1,6 @@
 #include "views/MatchList.h"
 
+#include "model/PlayerMatchScope.h"
 #include "model/Vocabulary.h"
 #include "storage/DatePair.h"
 #include "storage/DbConnection.h"
@@ -21,17 +22,6 @@ QList<MatchList::Choice> allThenWords(const Vocabulary::WordTable& table) {
     for (int code = 1; code < table.size(); ++code)
         choices.append({Vocabulary::word(table, code), code});
     return choices;
-}
-
-// The season restriction: from the start of the season up to the start of the next, in the
-// integer form of the dates; nothing when either start is not stored.
-std::optional<std::pair<qint64, qint64>> seasonSpan(TLRDB& db, int season) {
-    QDateTime start;
-    QDateTime next;
-    if (db.GetSeasonStart(season, start) != ResultCode::Ok ||
-        db.GetSeasonStart(season + 1, next) != ResultCode::Ok)
-        return std::nullopt;
-    return std::make_pair(DatePair::toSeconds(start), DatePair::toSeconds(next));
 }
 
 } // namespace
@@ -104,7 +94,7 @@ QList<MatchList::Row> MatchList::Load(const Filter& filter, int ownTeam) {
     QList<Row> rows;
     if (!ensureOpen())
         return rows;
-    const auto season = filter.season > 0 ? seasonSpan(m_db, filter.season) : std::nullopt;
+    const auto season = PlayerMatchScope::seasonDates(m_db, filter.season);
 
     // Each condition binds its values in the order they are added.
     QString sql = QStringLiteral("Select * from LRMatches where 1=1");

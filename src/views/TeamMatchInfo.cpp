@@ -1,16 +1,12 @@
 #include "views/TeamMatchInfo.h"
 
 #include "model/BoundSql.h"
-#include "storage/DatePair.h"
+#include "model/PlayerMatchScope.h"
 #include "storage/DbStatement.h"
-#include "storage/ResultCode.h"
 #include "storage/SettingsStore.h"
 #include "storage/TLRDB.h"
 
-#include <QDateTime>
-
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -37,35 +33,16 @@ QStringList texts(std::initializer_list<const char*> list) {
     return out;
 }
 
-std::optional<std::pair<qint64, qint64>> seasonDates(TLRDB& db, int season) {
-    if (season <= 0)
-        return std::nullopt;
-    QDateTime start;
-    QDateTime next;
-    if (db.GetSeasonStart(season, start) != ResultCode::Ok ||
-        db.GetSeasonStart(season + 1, next) != ResultCode::Ok)
-        return std::nullopt;
-    return std::make_pair(DatePair::toSeconds(start), DatePair::toSeconds(next));
-}
-
 // " and ..." on LRMatches columns for the filter; the match type is grouped on, not filtered.
 BoundSql conditions(TLRDB& db, int team, const TeamMatchFilter& f) {
-    BoundSql sql;
-    if (f.games == 1)
-        sql.add(QStringLiteral(" and LRM_Home = ?"), qint64(team));
-    if (f.games == 2)
-        sql.add(QStringLiteral(" and LRM_Away = ?"), qint64(team));
-    if (!f.pitch.isEmpty())
-        sql.add(QStringLiteral(" and LRM_Pitch = ?"), f.pitch);
-    if (f.teamOrders > 0)
-        sql.add(QStringLiteral(" and LRM_Orders = ?"), qint64(f.teamOrders));
-    if (f.weather > 0)
-        sql.add(QStringLiteral(" and LRM_Weather = ?"), qint64(f.weather));
-    if (const auto season = seasonDates(db, f.season)) {
-        sql.add(QStringLiteral(" and LRM_Date1 >= ?"), season->first);
-        sql.add(QStringLiteral(" and LRM_Date1 < ?"), season->second);
-    }
-    return sql;
+    PlayerStatsFilter stats;
+    stats.games = f.games;
+    stats.pitch = f.pitch;
+    stats.weather = f.weather;
+    stats.teamOrders = f.teamOrders;
+    stats.season = f.season;
+    return PlayerMatchScope(stats, team, PlayerMatchScope::seasonDates(db, f.season))
+        .matchConditions(PlayerMatchScope::Types::Any);
 }
 
 // The rows a (match type) group counts in: "All" and the row of its type.
