@@ -15,10 +15,10 @@
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsStore.h"
 #include "storage/TLRDB.h"
-#include "views/MatchDisplay.h"
-#include "views/MatchList.h"
-#include "views/ui/MatchListModel.h"
-#include "views/ui/TFrameMatches.h"
+#include "views/matches/MatchDisplay.h"
+#include "views/matches/MatchList.h"
+#include "views/matches/ui/MatchListModel.h"
+#include "views/matches/ui/TFrameMatches.h"
 
 #include <QApplication>
 #include <QDir>

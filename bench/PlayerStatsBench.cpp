@@ -12,8 +12,8 @@
 #include "storage/DbStatement.h"
 #include "storage/SettingsStore.h"
 #include "storage/TLRDB.h"
-#include "views/PlayerDismissals.h"
-#include "views/PlayerFilterChoices.h"
+#include "views/common/PlayerFilterChoices.h"
+#include "views/playerstats/PlayerDismissals.h"
 
 #include <QCoreApplication>
 #include <QDir>

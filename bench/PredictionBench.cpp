@@ -5,8 +5,8 @@
 #include "BenchDatabase.h"
 
 #include "core/FixedClock.h"
-#include "views/ui/TFrameTrainingPrediction.h"
-#include "views/ui/TFrameWages.h"
+#include "views/prediction/ui/TFrameTrainingPrediction.h"
+#include "views/wages/ui/TFrameWages.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -9,8 +9,8 @@
 #include "storage/DbConnection.h"
 #include "storage/DbStatement.h"
 #include "storage/TLRDB.h"
-#include "views/RecordsData.h"
-#include "views/ui/TFrameRecords.h"
+#include "views/records/RecordsData.h"
+#include "views/records/ui/TFrameRecords.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,10 +5,11 @@
 #include "BenchDatabase.h"
 
 #include "model/AppSettings.h"
-#include "views/SquadList.h"
-#include "views/ui/TFramePlayerDetails.h"
-#include "views/ui/TFramePlayers.h"
-#include "views/ui/TFrameSquadList.h"
+#include "shell/ui/PlayersPageViews.h"
+#include "views/players/SquadList.h"
+#include "views/players/ui/TFramePlayerDetails.h"
+#include "views/players/ui/TFramePlayers.h"
+#include "views/players/ui/TFrameSquadList.h"
 
 #include <QApplication>
 #include <QTableView>
@@ -26,6 +27,7 @@ std::unique_ptr<TFramePlayers> shownPage() {
     AppSettings settings;
     settings.load(s.settings);
     auto page = std::make_unique<TFramePlayers>(s.lr, s.prompts());
+    PlayersPageViews::attachStatistics(*page, s.lr);
     page->setSettings(settings);
     page->setSort(2, false);
     page->resize(1200, 800);

@@ -12,11 +12,11 @@
 #include "storage/DbStatement.h"
 #include "storage/SettingsStore.h"
 #include "storage/TLRDB.h"
-#include "views/TeamPlayerStats.h"
-#include "views/ui/TFramePlayers.h"
-#include "views/ui/TFrameTeamMatchInfo.h"
-#include "views/ui/TFrameTeamPlayerStats.h"
-#include "views/ui/TFrameTeamStats.h"
+#include "views/players/ui/TFramePlayers.h"
+#include "views/team/TeamPlayerStats.h"
+#include "views/team/ui/TFrameTeamMatchInfo.h"
+#include "views/team/ui/TFrameTeamPlayerStats.h"
+#include "views/team/ui/TFrameTeamStats.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -72,7 +72,7 @@ void BM_TriviaPage(benchmark::State& state) {
     Club& c = club(int(state.range(0)));
     TFramePlayers squad(c.db, c.prompts);
     squad.LoadPlayerList();
-    TFrameTeamStats page(c.db, &squad);
+    TFrameTeamStats page(c.db, [&squad] { return squad.estimatedWages(); });
     page.resize(900, 600);
     page.show();
     QApplication::processEvents();

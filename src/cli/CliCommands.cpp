@@ -5,19 +5,19 @@
 #include "cli/TeamStatsOutput.h"
 #include "core/ConsolePrompts.h"
 #include "core/FixedClock.h"
-#include "storage/SettingsStore.h"
 #include "core/SystemClock.h"
 #include "import/ImportCommand.h"
+#include "model/TPlayerClass.h"
 #include "service/DatabaseBackup.h"
 #include "service/DatabaseRestore.h"
-#include "model/TPlayerClass.h"
 #include "storage/DatabaseSchema.h"
 #include "storage/DbConnection.h"
 #include "storage/DbError.h"
 #include "storage/ResultCode.h"
+#include "storage/SettingsStore.h"
 #include "storage/TLRDB.h"
-#include "views/RecordsData.h"
-#include "views/SquadList.h"
+#include "views/players/SquadList.h"
+#include "views/records/RecordsData.h"
 
 #include <QFileInfo>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/ClubRecords.h"
+#include "views/records/ClubRecords.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "cli/TeamStatsOutput.h"
 
 #include "cli/StatsOutput.h"
-#include "views/TeamStatsColumns.h"
+#include "views/team/TeamStatsColumns.h"
 
 #include <QStringList>
 

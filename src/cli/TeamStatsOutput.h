@@ -1,8 +1,8 @@
 #pragma once
 
-#include "views/TeamMatchInfo.h"
-#include "views/TeamPlayerStats.h"
-#include "views/TeamTrivia.h"
+#include "views/team/TeamMatchInfo.h"
+#include "views/team/TeamPlayerStats.h"
+#include "views/team/TeamTrivia.h"
 
 #include <QString>
 

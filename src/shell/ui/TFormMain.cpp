@@ -2,29 +2,30 @@
 
 #include "core/Clock.h"
 #include "core/Prompts.h"
-#include "shell/WindowPlacement.h"
-#include "shell/ui/TFormAbout.h"
-#include "shell/ui/SkinManager.h"
-#include "shell/ui/TFormReadMe.h"
-#include "shell/ui/TFormSettings.h"
-#include "shell/ui/TFormSplashScreen.h"
 #include "import/ImportActionRules.h"
 #include "import/ImportMessages.h"
 #include "import/ui/TFormImport.h"
 #include "service/ui/DatabaseBackupActions.h"
+#include "shell/WindowPlacement.h"
+#include "shell/ui/PlayersPageViews.h"
+#include "shell/ui/SkinManager.h"
+#include "shell/ui/TFormAbout.h"
+#include "shell/ui/TFormReadMe.h"
+#include "shell/ui/TFormSettings.h"
+#include "shell/ui/TFormSplashScreen.h"
 #include "storage/DbError.h"
 #include "storage/ResultCode.h"
-#include "views/ui/MainWindowPage.h"
-#include "views/ui/TeamPage.h"
-#include "views/ui/TFrameMatches.h"
-#include "views/ui/TFramePlayerDetails.h"
-#include "views/ui/TFramePlayers.h"
-#include "views/ui/TFrameTeamMatchInfo.h"
-#include "views/ui/TFrameTeamPlayerStats.h"
-#include "views/ui/TFrameTeamStats.h"
-#include "views/ui/TFrameTrainingPrediction.h"
-#include "views/ui/TFrameRecords.h"
-#include "views/ui/TFrameWages.h"
+#include "views/common/ui/MainWindowPage.h"
+#include "views/matches/ui/TFrameMatches.h"
+#include "views/players/ui/TFramePlayerDetails.h"
+#include "views/players/ui/TFramePlayers.h"
+#include "views/prediction/ui/TFrameTrainingPrediction.h"
+#include "views/records/ui/TFrameRecords.h"
+#include "views/team/ui/TFrameTeamMatchInfo.h"
+#include "views/team/ui/TFrameTeamPlayerStats.h"
+#include "views/team/ui/TFrameTeamStats.h"
+#include "views/team/ui/TeamPage.h"
+#include "views/wages/ui/TFrameWages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QScrollArea>
@@ -338,7 +340,7 @@ void TFormMain::registerPages() {
         return new TeamPage(m_db, m_team, m_paths.workingDir(), parent);
     });
     registerPage({PageTeam, "Trivia"},
-                 [this](QWidget* parent) { return new TFrameTeamStats(m_db, m_players, parent); });
+                 [this](QWidget* parent) { return createTriviaPage(parent); });
     registerPage({PageTeam, "Match Stats"},
                  [this](QWidget* parent) { return new TFrameTeamMatchInfo(m_db, parent); });
     registerPage(PageWages, [this](QWidget* parent) {
@@ -426,9 +428,24 @@ void TFormMain::createPlaceholder(int tab) {
 
 MainWindowPage* TFormMain::createPlayersPage(QWidget* parent) {
     m_players = new TFramePlayers(m_db, m_prompts, parent);
-    m_players->setPredictionView(new TFrameTrainingPrediction(m_db, m_settings, m_clock));
+    PlayersPageViews::attachStatistics(*m_players, m_db);
+    PlayersPageViews::attachPrediction(*m_players,
+                                       new TFrameTrainingPrediction(m_db, m_settings, m_clock));
     connectPlayersPage();
     return m_players;
+}
+
+// The trivia count the estimated wages of the squad list and follow its edits of nationality
+// and wages.
+MainWindowPage* TFormMain::createTriviaPage(QWidget* parent) {
+    QPointer<TFramePlayers> players = m_players;
+    auto* trivia = new TFrameTeamStats(
+        m_db, [players] { return players ? players->estimatedWages() : std::vector<int>(); },
+        parent);
+    if (players)
+        connect(players, &TFramePlayers::teamStatisticsChanged, trivia,
+                &TFrameTeamStats::ShowTeamStats);
+    return trivia;
 }
 
 void TFormMain::connectPlayersPage() {

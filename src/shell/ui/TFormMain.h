@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/AppPaths.h"
-#include "model/AppSettings.h"
 #include "import/TImportKind.h"
-#include "storage/SettingsStore.h"
+#include "model/AppSettings.h"
 #include "model/TTeamClass.h"
 #include "storage/DbConnection.h"
+#include "storage/SettingsStore.h"
 #include "storage/TLRDB.h"
 
 #include <QColor>
@@ -168,6 +168,7 @@ private:
     void updateFirstStepsHint();
     void registerPages();
     MainWindowPage* createPlayersPage(QWidget* parent);
+    MainWindowPage* createTriviaPage(QWidget* parent);
     MainWindowPage* createPage(int tab);
     void createSubPage(PageSlot& slot, SubPage& sub);
     // Hands a page made for a sheet its place, the window's actions and settings.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/AppSettings.h"
-#include "views/ui/ColorButton.h"
+#include "views/common/ui/ColorButton.h"
 
 #include <QDialog>
 #include <QHash>

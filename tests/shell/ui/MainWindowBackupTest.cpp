@@ -8,7 +8,7 @@
 #include "storage/SettingsKeys.h"
 #include "support/FakePrompts.h"
 #include "support/QStringPrinter.h"
-#include "views/ui/TFramePlayers.h"
+#include "views/players/ui/TFramePlayers.h"
 
 #include <QAction>
 #include <QDir>

@@ -3,8 +3,8 @@
 #include "shell/ui/ApplicationStartup.h"
 #include "shell/ui/TFormMain.h"
 #include "support/FakePrompts.h"
-#include "views/ui/MatchListModel.h"
-#include "views/ui/TFrameMatches.h"
+#include "views/matches/ui/MatchListModel.h"
+#include "views/matches/ui/TFrameMatches.h"
 
 #include <QComboBox>
 #include <QTabWidget>

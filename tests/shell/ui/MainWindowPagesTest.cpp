@@ -7,8 +7,8 @@
 #include "storage/ResultCode.h"
 #include "support/FakePrompts.h"
 #include "support/QStringPrinter.h"
-#include "views/ui/MainWindowPage.h"
-#include "views/ui/TFrameRecords.h"
+#include "views/common/ui/MainWindowPage.h"
+#include "views/records/ui/TFrameRecords.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "storage/ResultCode.h"
 #include "support/FakePrompts.h"
 #include "support/QStringPrinter.h"
-#include "views/ui/TFramePlayers.h"
+#include "views/players/ui/TFramePlayers.h"
 
 #include <QAbstractButton>
 #include <QApplication>

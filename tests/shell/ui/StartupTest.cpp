@@ -1,12 +1,12 @@
 #include "core/AppPaths.h"
 #include "core/FixedClock.h"
-#include "shell/ui/ApplicationStartup.h"
-#include "shell/ui/TFormMain.h"
-#include "shell/ui/SkinManager.h"
-#include "views/ui/TeamSummaryPanel.h"
 #include "import/ui/TFormImport.h"
+#include "shell/ui/ApplicationStartup.h"
+#include "shell/ui/SkinManager.h"
+#include "shell/ui/TFormMain.h"
 #include "storage/DbStatement.h"
 #include "support/FakePrompts.h"
+#include "views/team/ui/TeamSummaryPanel.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,11 +5,11 @@
 #include "support/FakePrompts.h"
 #include "support/MatchRows.h"
 #include "support/QStringPrinter.h"
-#include "views/ui/TFramePlayers.h"
-#include "views/ui/TFrameTeamMatchInfo.h"
-#include "views/ui/TFrameTeamPlayerStats.h"
-#include "views/ui/TFrameTeamStats.h"
-#include "views/ui/TeamPage.h"
+#include "views/players/ui/TFramePlayers.h"
+#include "views/team/ui/TFrameTeamMatchInfo.h"
+#include "views/team/ui/TFrameTeamPlayerStats.h"
+#include "views/team/ui/TFrameTeamStats.h"
+#include "views/team/ui/TeamPage.h"
 
 #include <QLabel>
 #include <QTabWidget>

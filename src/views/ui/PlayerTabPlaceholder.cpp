@@ -1,5 +1,0 @@
-#include "views/ui/PlayerTabPlaceholder.h"
-
-PlayerTabPlaceholder::PlayerTabPlaceholder(const QString& name, QWidget* parent) : QWidget(parent) {
-    setObjectName(name);
-}
