@@ -15,10 +15,6 @@ bool isTag(const THtmlInfo& token) {
     return token.IsTag();
 }
 
-QString digitsAfter(QStringView value, QLatin1String key) {
-    return ImportText::DigitsOnly(ImportText::After(value, key));
-}
-
 } // namespace
 
 int TPavilionImport1::Validate() {
@@ -87,8 +83,8 @@ int TPavilionImport1::ReadFields() {
                   CountryName) ||
         !ReadLink(QLatin1String("Region:"), QLatin1String("regionID"), regionValue, RegionName))
         return Fail(ImportMessages::InvalidImportData());
-    CountryID = digitsAfter(countryValue, QLatin1String("countryID="));
-    RegionID = digitsAfter(regionValue, QLatin1String("regionID="));
+    CountryID = ImportText::IdDigitsAfter(countryValue, QLatin1String("countryID="));
+    RegionID = ImportText::IdDigitsAfter(regionValue, QLatin1String("regionID="));
 
     if (ReadLeague(QLatin1String("One Day League:"), "one-day league position", ODPosition,
                    ODLeagueID, ODLeagueName) != League::Read)
@@ -103,7 +99,7 @@ int TPavilionImport1::ReadFields() {
     if (!ReadLink(QLatin1String("Ground:"), QLatin1String("groundID"), groundValue, GroundName) ||
         !ReadRanking())
         return Fail(ImportMessages::InvalidImportData());
-    GroundID = digitsAfter(groundValue, QLatin1String("groundID="));
+    GroundID = ImportText::IdDigitsAfter(groundValue, QLatin1String("groundID="));
     return CheckNumbers();
 }
 
@@ -196,7 +192,7 @@ TPavilionImport1::League TPavilionImport1::ReadLeague(QLatin1String label, const
             return TagTests::FirstValueContains(tag, QLatin1String("leagueID"));
         }))
         return League::Broken;
-    id = digitsAfter(walker.Token().ParamValueAt(0), QLatin1String("leagueID="));
+    id = ImportText::IdDigitsAfter(walker.Token().ParamValueAt(0), QLatin1String("leagueID="));
     name = walker.TextAfter().toString();
     return League::Read;
 }
