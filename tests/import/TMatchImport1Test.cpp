@@ -343,7 +343,7 @@ TEST(ImportText, ReadsIdentifiersOfLinksAndHeadingsOneWay) {
     };
     for (const auto& [link, key, id] : links) {
         const QStringView href(link);
-        EXPECT_EQ(ImportText::IdAfter(href, QLatin1String(key)), id) << href.toString();
+        EXPECT_EQ(ImportText::IdAfter(href, QLatin1String(key)), id) << href.toString().toStdString();
     }
     int tooLarge = 1;
     EXPECT_FALSE(ImportText::IdAfter(u"team.asp?teamID=99999999999", QLatin1String("teamID="),
@@ -357,7 +357,8 @@ TEST(ImportText, ReadsIdentifiersOfLinksAndHeadingsOneWay) {
         {u"Lions XI v Tigers CC", 0},
     };
     for (const auto& [heading, id] : headings)
-        EXPECT_EQ(ImportText::HeadingMatchId(heading), id) << QStringView(heading).toString();
+        EXPECT_EQ(ImportText::HeadingMatchId(heading), id)
+            << QStringView(heading).toString().toStdString();
 }
 
 // A number larger than its column holds (an int) refuses the page instead of being stored as 0.

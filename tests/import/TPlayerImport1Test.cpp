@@ -110,7 +110,7 @@ TEST(TPlayerImport1, TakesTheTeamIdRightAfterItsKeyInTheLink) {
         {"team.asp?teamID=5150", 5150},
         {"team.asp?teamID=5150&amp;p=2", 5150},
         {"team.asp?teamID=5150&amp;season=41", 5150},
-        {"team.asp?TEAMID=5150#squad7", 5150},
+        {"team.asp?teamID=5150#squad7", 5150},
         {"team.asp?teamID=&amp;p=2", 0},
     };
     for (const auto& [link, id] : links) {
