@@ -15,6 +15,10 @@ bool isTag(const THtmlInfo& token) {
     return token.IsTag();
 }
 
+QString digitsAfter(QStringView value, QLatin1String key) {
+    return ImportText::DigitsOnly(ImportText::After(value, key));
+}
+
 } // namespace
 
 int TPavilionImport1::Validate() {
@@ -83,8 +87,8 @@ int TPavilionImport1::ReadFields() {
                   CountryName) ||
         !ReadLink(QLatin1String("Region:"), QLatin1String("regionID"), regionValue, RegionName))
         return Fail(ImportMessages::InvalidImportData());
-    CountryID = ImportText::IdDigitsAfter(countryValue, QLatin1String("countryID="));
-    RegionID = ImportText::IdDigitsAfter(regionValue, QLatin1String("regionID="));
+    CountryID = digitsAfter(countryValue, QLatin1String("countryID="));
+    RegionID = digitsAfter(regionValue, QLatin1String("regionID="));
 
     if (ReadLeague(QLatin1String("One Day League:"), "one-day league position", ODPosition,
                    ODLeagueID, ODLeagueName) != League::Read)
@@ -99,7 +103,7 @@ int TPavilionImport1::ReadFields() {
     if (!ReadLink(QLatin1String("Ground:"), QLatin1String("groundID"), groundValue, GroundName) ||
         !ReadRanking())
         return Fail(ImportMessages::InvalidImportData());
-    GroundID = ImportText::IdDigitsAfter(groundValue, QLatin1String("groundID="));
+    GroundID = digitsAfter(groundValue, QLatin1String("groundID="));
     return CheckNumbers();
 }
 
@@ -192,7 +196,7 @@ TPavilionImport1::League TPavilionImport1::ReadLeague(QLatin1String label, const
             return TagTests::FirstValueContains(tag, QLatin1String("leagueID"));
         }))
         return League::Broken;
-    id = ImportText::IdDigitsAfter(walker.Token().ParamValueAt(0), QLatin1String("leagueID="));
+    id = digitsAfter(walker.Token().ParamValueAt(0), QLatin1String("leagueID="));
     name = walker.TextAfter().toString();
     return League::Read;
 }
