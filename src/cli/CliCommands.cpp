@@ -33,14 +33,20 @@ const char* const Usage =
     "  longroom-cli detect FILE...\n"
     "  longroom-cli import --db PATH [--as KIND] [--match-type N] [--bot]\n"
     "                      [--nets-week YYYY-MM-DD] [--now \"YYYY-MM-DD HH:MM:SS\"] [--yes] FILE...\n"
-    "  longroom-cli backup  --db PATH --to DIR\n"
-    "  longroom-cli restore --db PATH [--update-training] ARCHIVE\n"
+    "  longroom-cli backup  --db PATH --to DIR [--now \"YYYY-MM-DD HH:MM:SS\"]\n"
+    "  longroom-cli restore --db PATH [--update-training] [--now \"YYYY-MM-DD HH:MM:SS\"]\n"
+    "                       ARCHIVE\n"
     "  longroom-cli stats  --db PATH --player ID [--type N] [--season N] [--weather N]\n"
     "                      [--team-orders N] [--pitch TEXT] [--games 0|1|2]\n"
     "                      [--bowling-order N] [--batting-order N] [--json]\n"
     "  longroom-cli stats  --db PATH --team [--all-players] [--type N] [--season N]\n"
     "                      [--weather N] [--team-orders N] [--pitch TEXT] [--games 0|1|2]\n"
-    "                      [--bowling-order N] [--batting-order N] [--json]\n";
+    "                      [--bowling-order N] [--batting-order N] [--json]\n"
+    "  longroom-cli records --db PATH [--type N] [--games 0|1|2] [--season N] [--pitch TEXT]\n"
+    "                       [--weather N] [--team-orders N] [--all-players] [--json]\n";
+
+constexpr int FirstNowYear = 2000;
+constexpr int LastNowYear = 2099;
 
 void print(FILE* stream, const QString& text) {
     std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
@@ -106,11 +112,18 @@ QString* valueOf(Parsed& parsed, const QString& flag) {
     return nullptr;
 }
 
+// An argument that starts with "--" is an option: one that is not known is a usage error, not
+// a file name. After "--" every argument is positional (a file whose name starts with "--").
 Parsed parse(const QStringList& args) {
     Parsed parsed;
+    bool options = true;
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args.at(i);
-        if (QString* value = valueOf(parsed, arg)) {
+        if (!options) {
+            parsed.positional << arg;
+        } else if (arg == QLatin1String("--")) {
+            options = false;
+        } else if (QString* value = valueOf(parsed, arg)) {
             if (i + 1 >= args.size()) {
                 parsed.error = arg == QLatin1String("--db") ? QStringLiteral("--db needs a path")
                                                             : arg + QStringLiteral(" needs a value");
@@ -129,6 +142,9 @@ Parsed parse(const QStringList& args) {
             parsed.team = true;
         } else if (arg == QLatin1String("--all-players")) {
             parsed.allPlayers = true;
+        } else if (arg.startsWith(QLatin1String("--"))) {
+            parsed.error = QStringLiteral("unknown option ") + arg;
+            return parsed;
         } else {
             parsed.positional << arg;
         }
@@ -161,6 +177,17 @@ bool openDatabase(DbConnection& connection, const QString& path, bool mayCreate)
     return true;
 }
 
+// Why init stopped, said once: the database's own reason (a read-only file, a full disk), else
+// nothing more when the schema already said why (another program's database), else the result.
+void reportInitFailure(int rc, const QString& reason, const ConsolePrompts& prompts) {
+    if (!reason.isEmpty()) {
+        if (reason != prompts.lastMessage())
+            print(stderr, QStringLiteral("error: creating the database stopped: ") + reason);
+    } else if (prompts.errorsShown() == 0) {
+        print(stderr, QStringLiteral("error: creating the database stopped with result %1").arg(rc));
+    }
+}
+
 int runInit(const Parsed& parsed) {
     DbConnection connection;
     if (!openDatabase(connection, parsed.db, true))
@@ -169,9 +196,10 @@ int runInit(const Parsed& parsed) {
     TLRDB db(connection, prompts);
     SettingsStore settings(connection);
     DatabaseSchema schema(db, settings, prompts);
+    connection.setLastError({});
     const int rc = schema.CreateDatabase();
     if (rc != ResultCode::Ok) {
-        print(stderr, QStringLiteral("error: creating the database stopped with result %1").arg(rc));
+        reportInitFailure(rc, connection.lastError(), prompts);
         return 1;
     }
     return 0;
@@ -188,7 +216,11 @@ int runSet(const Parsed& parsed) {
     SettingsStore settings(connection);
     const int rc = settings.SetSetting(parsed.positional.at(0), parsed.positional.at(1));
     if (rc != ResultCode::Ok) {
-        print(stderr, QStringLiteral("error: the setting could not be stored (result %1)").arg(rc));
+        const QString reason = settings.lastError();
+        print(stderr, reason.isEmpty()
+                          ? QStringLiteral("error: the setting could not be stored (result %1)")
+                                .arg(rc)
+                          : QStringLiteral("error: the setting could not be stored: ") + reason);
         return 1;
     }
     return 0;
@@ -260,9 +292,14 @@ bool commandClock(const Parsed& parsed, FixedClock& fixedClock, const Clock*& cl
     clock = &systemClock;
     if (parsed.now.isEmpty())
         return true;
+    // The years in which the game's pages can be dated; a date outside them is a typing error
+    // that would file weeks, seasons and backups where nothing else is.
     const QDateTime now = QDateTime::fromString(parsed.now, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!now.isValid()) {
-        print(stderr, QStringLiteral("error: --now takes \"YYYY-MM-DD HH:MM:SS\""));
+    if (!now.isValid() || now.date().year() < FirstNowYear || now.date().year() > LastNowYear) {
+        print(stderr, QStringLiteral("error: --now takes a real date and time from %1-01-01 to "
+                                     "%2-12-31, as \"YYYY-MM-DD HH:MM:SS\"")
+                          .arg(FirstNowYear)
+                          .arg(LastNowYear));
         return false;
     }
     fixedClock.set(now);
@@ -483,6 +520,7 @@ int run(const QStringList& arguments) {
     const Parsed parsed = parse(arguments.mid(1));
     if (!parsed.error.isEmpty()) {
         print(stderr, QStringLiteral("error: ") + parsed.error);
+        std::fputs(Usage, stderr);
         return 2;
     }
     try {

@@ -2,6 +2,8 @@
 
 PromptAnswer ConsolePrompts::ask(const PromptRequest& request) {
     m_lastMessage = request.text;
+    if (request.kind == PromptKind::Error)
+        ++m_errorsShown;
     QString text = request.text;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
         .replace(QLatin1String("\n\r"), QLatin1String("\n"));

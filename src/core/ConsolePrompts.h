@@ -13,8 +13,11 @@ public:
 
     void setAnswerYes(bool yes) { m_answerYes = yes; }
     QString lastMessage() const { return m_lastMessage; }
+    // The error messages printed so far, so that a command says why it failed only once.
+    int errorsShown() const { return m_errorsShown; }
 
 private:
     bool m_answerYes;
     QString m_lastMessage;
+    int m_errorsShown = 0;
 };

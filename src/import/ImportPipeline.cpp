@@ -44,6 +44,7 @@ ImportPipeline::ImportPipeline(TLRDB& db, SettingsStore& settings, Prompts& prom
         if (importer)
             importer->SetParser(m_parser);
     }
+    m_player->SetClock(m_clock);
 }
 
 ImportPipeline::~ImportPipeline() = default;
@@ -89,6 +90,8 @@ bool ImportPipeline::SetImporter(PageImporter& importer) {
     if (!fits)
         return false;
     importer.SetParser(m_parser);
+    if (kind == ikPlayer)
+        static_cast<TPlayerImport1&>(importer).SetClock(m_clock);
     importer.PageText = m_importers[kind]->PageText;
     m_importers[kind] = &importer;
     return true;
@@ -250,6 +253,9 @@ bool ImportPipeline::PrepareOptions(ImportOutcome& outcome) {
         SummaryImporter().MatchType = type;
         return true;
     }
+    case ikPlayer:
+        PlayerImporter().OwnTeamID = m_settings.integer(SettingsKeys::TeamNumber);
+        return true;
     default:
         return true;
     }

@@ -74,6 +74,32 @@ QStringView After(QStringView s, QLatin1String key) {
     return at < 0 ? QStringView() : s.mid(at + key.size());
 }
 
+QString IdDigitsAfter(QStringView link, QLatin1String key) {
+    const qsizetype at = link.indexOf(key, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return {};
+    const qsizetype begin = at + key.size();
+    qsizetype end = begin;
+    while (end < link.size() && link.at(end) >= u'0' && link.at(end) <= u'9')
+        ++end;
+    return link.mid(begin, end - begin).toString();
+}
+
+bool IdAfter(QStringView link, QLatin1String key, int& id) {
+    return DigitsToInt(IdDigitsAfter(link, key), id);
+}
+
+int IdAfter(QStringView link, QLatin1String key) {
+    int id = 0;
+    IdAfter(link, key, id);
+    return id;
+}
+
+int HeadingMatchId(QStringView heading) {
+    const qsizetype open = heading.lastIndexOf(u'(');
+    return open < 0 ? 0 : DigitsInt(heading.mid(open + 1));
+}
+
 bool EqualsIgnoringAsciiCase(QStringView a, QLatin1String b) {
     return a.size() == b.size() && equalsNoCase(a, b, 0, a.size());
 }

@@ -25,6 +25,20 @@ QString PageTitlePart(QStringView title);
 // The part of s after the first occurrence of key; empty when key does not occur.
 QStringView After(QStringView s, QStringView key);
 QStringView After(QStringView s, QLatin1String key);
+// The identifier a link carries after key (found ignoring the case of A to Z): the digits that
+// follow the key directly, up to the first other character, so "team.asp?teamID=5150&p=2"
+// gives "5150" and not the digits of the rest of the link. Empty when the key is missing or no
+// digit follows it.
+QString IdDigitsAfter(QStringView link, QLatin1String key);
+// IdDigitsAfter as an int, 0 without digits; false (and 0) when they make a number too large
+// for an int.
+bool IdAfter(QStringView link, QLatin1String key, int& id);
+// The same, 0 when too large.
+int IdAfter(QStringView link, QLatin1String key);
+// The match ID of a heading "Home v Away (123456)": the digits after its last "(", as a team's
+// name may hold brackets of its own ("Tigers (2) v Lions (123456)"). 0 without "(" or when the
+// digits are too large for an int.
+int HeadingMatchId(QStringView heading);
 // Equality ignoring the case of the letters A to Z only.
 bool EqualsIgnoringAsciiCase(QStringView a, QLatin1String b);
 bool EqualsIgnoringAsciiCase(QStringView a, QStringView b);

@@ -108,7 +108,7 @@ int InningsReader::Number(QStringView text) {
 
 int InningsReader::Id(QStringView href, QLatin1String key) {
     int id = 0;
-    if (!IdAfter(href, key, id))
+    if (!ImportText::IdAfter(href, key, id))
         m_tooLarge = true;
     return id;
 }
@@ -351,25 +351,3 @@ void InningsReader::ReadTotal(QStringView text, MatchInnings& innings, bool* too
     innings.wickets = countOf(wickets, tooLarge);
 }
 
-int InningsReader::IdAfter(QStringView href, QLatin1String key) {
-    int id = 0;
-    IdAfter(href, key, id);
-    return id;
-}
-
-bool InningsReader::IdAfter(QStringView href, QLatin1String key, int& id) {
-    id = 0;
-    const qsizetype at = href.indexOf(key, 0, Qt::CaseInsensitive);
-    if (at < 0)
-        return true;
-    qsizetype end = at + key.size();
-    while (end < href.size() && href.at(end).isDigit() && href.at(end).unicode() < 128)
-        ++end;
-    const QStringView digits = href.mid(at + key.size(), end - at - key.size());
-    if (digits.isEmpty())
-        return true;
-    bool ok = false;
-    const int value = digits.toInt(&ok);
-    id = ok ? value : 0;
-    return ok;
-}

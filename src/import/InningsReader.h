@@ -31,10 +31,6 @@ public:
     static void ReadExtras(QStringView text, MatchInnings& innings, bool* tooLarge = nullptr);
     // "201 (49.3 overs, 8 wickets)": runs, overs and wickets; tooLarge as above.
     static void ReadTotal(QStringView text, MatchInnings& innings, bool* tooLarge = nullptr);
-    // The number right after key in a link (ignoring the key's case); 0 when there is none.
-    static int IdAfter(QStringView href, QLatin1String key);
-    // The same; false (and 0) when the digits make a number too large for an int.
-    static bool IdAfter(QStringView href, QLatin1String key, int& id);
 
 private:
     bool ReadHeading(MatchInnings& innings);

@@ -162,6 +162,11 @@ int TMatchImport1::ReadMatch() {
     if (!ReadHeading() || !ReadDateAndGround(walker) || !ReadConditions(walker) ||
         !ReadToss(walker))
         return Fail(ImportMessages::InvalidImportData());
+    // A day that the month does not have would store the match without a date, where no
+    // season, list or record finds it.
+    if (!MatchDate.isValid())
+        return Fail(ImportMessages::InvalidImportData() + QStringLiteral(" (the date \"") +
+                    MatchDateText.trimmed() + QStringLiteral("\" is not a date)"));
     if (const int rc = ReadInnings(walker))
         return rc;
     if (!ReadAttendance(walker))
@@ -191,7 +196,7 @@ bool TMatchImport1::ReadHeading() {
     const qsizetype awayStart = versus + 3;
     AwayName = headingName(open > awayStart ? heading.mid(awayStart, open - awayStart)
                                             : heading.mid(awayStart));
-    MatchID = open < 0 ? 0 : ImportText::DigitsInt(heading.mid(open + 1));
+    MatchID = ImportText::HeadingMatchId(heading);
     return MatchID != 0;
 }
 
@@ -210,8 +215,8 @@ bool TMatchImport1::ReadDateAndGround(TokenWalker& walker) {
                    tag.ParamValue(QLatin1String("href")).contains(QLatin1String("groundID"));
         }))
         return false;
-    if (!InningsReader::IdAfter(walker.Token().ParamValue(QLatin1String("href")),
-                                QLatin1String("groundID="), GroundID))
+    if (!ImportText::IdAfter(walker.Token().ParamValue(QLatin1String("href")),
+                             QLatin1String("groundID="), GroundID))
         m_tooLarge = QStringLiteral("ground ID");
     GroundName = walker.TextAfter().toString();
     return true;

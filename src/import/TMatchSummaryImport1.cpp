@@ -82,8 +82,9 @@ int TMatchSummaryImport1::FindHeader() {
     const QStringView text = heading.TextAfter();
     if (!text.contains(QLatin1String(" v ")))
         return Fail(ImportMessages::NoPageHeader());
+    // Read as the scorecard reads it, so that a summary finds the match its scorecard stored.
     // An ID too large to be stored is 0, which names no stored match.
-    MatchID = ImportText::DigitsInt(ImportText::After(text, QLatin1String("(")));
+    MatchID = ImportText::HeadingMatchId(text);
     return ResultCode::Ok;
 }
 
@@ -221,9 +222,8 @@ bool TMatchSummaryImport1::ReadManOfTheMatch(TokenWalker& walker) {
             break;
         if (ImportText::EqualsIgnoringAsciiCase(token.TagName(), QLatin1String("a")) &&
             isPlayerLink(token)) {
-            m_motm = ImportText::DigitsOnly(
-                ImportText::After(token.ParamValue(QLatin1String("href")),
-                                  QLatin1String("playerID=")));
+            m_motm = ImportText::IdDigitsAfter(token.ParamValue(QLatin1String("href")),
+                                               QLatin1String("playerID="));
             walker.SetIndex(link.Index());
             break;
         }

@@ -1,6 +1,6 @@
 #include "import/TPlayerImport1.h"
 
-#include "core/Clock.h"
+#include "core/SystemClock.h"
 #include "import/ImportContext.h"
 #include "import/ImportMessages.h"
 #include "import/ImportText.h"
@@ -52,6 +52,11 @@ constexpr std::array<const char*, 7> SkillNames = {
 
 } // namespace
 
+TPlayerImport1::TPlayerImport1() : PageImporter(ikPlayer) {
+    static const SystemClock systemClock;
+    m_clock = &systemClock;
+}
+
 int TPlayerImport1::Validate() {
     if (const int rc = PrepareTokens())
         return rc;
@@ -91,7 +96,7 @@ void TPlayerImport1::ClearFields() {
     Nationality.clear();
     Nationality2.clear();
     HasDeadline = false;
-    Deadline = QDateTime();
+    Deadline = m_clock->now();
     AskingPrice = 0;
     CurrentBid = 0;
     m_texts = Texts();
@@ -132,7 +137,10 @@ int TPlayerImport1::ReadFields() {
     if (!ReadHeading(walker) || !ReadStyle(walker) || !ReadLabels(walker) || !ReadSkills(walker))
         return Fail(ImportMessages::InvalidImportData());
     ReadDualNationality();
-    ReadTransfer();
+    // The user's own player is filed like a squad line: whatever his page shows about a
+    // transfer is not his club's concern here.
+    if (PlayerTeamID != OwnTeamID)
+        ReadTransfer();
 
     Number(m_texts.heading, Player.id, "player ID", true);
     Number(m_texts.shirt, Player.shirtNumber, "shirt number");
@@ -235,8 +243,8 @@ bool TPlayerImport1::ReadLabels(TokenWalker& walker) {
             return tag.ParamValue(QLatin1String("href")).contains(QLatin1String("teamID"));
         }))
         return false;
-    Number(ImportText::After(walker.Token().ParamValue(QLatin1String("href")),
-                             QLatin1String("teamID=")),
+    Number(ImportText::IdDigitsAfter(walker.Token().ParamValue(QLatin1String("href")),
+                                     QLatin1String("teamID=")),
            PlayerTeamID, "team ID");
     PlayerTeamName = walker.TextAfter().trimmed().toString();
     const struct {
@@ -360,7 +368,7 @@ int TPlayerImport1::Write(ImportContext& context) {
     bidding.notify = false;
     bidding.currentBid = CurrentBid;
     bidding.askingPrice = AskingPrice;
-    bidding.deadline = Deadline.isValid() ? Deadline : context.clock.now();
+    bidding.deadline = Deadline;
     bidding.importDate = context.clock.now();
     return context.db.SavePlayerBidding(bidding, PlayerTeamName);
 }

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 
+class Clock;
 class TokenWalker;
 
 // The player details page: one player, of the user's team or of any other. A player of the
@@ -12,9 +13,15 @@ class TokenWalker;
 // another team (one on the transfer list) is stored with a bidding row.
 class TPlayerImport1 : public PageImporter {
 public:
-    TPlayerImport1() : PageImporter(ikPlayer) {}
+    TPlayerImport1();
     int Validate() override;
     int Write(ImportContext& context) override;
+
+    // The user's team, set by the window before Import: the transfer block of his own player's
+    // page is not read, so it cannot refuse that page.
+    int OwnTeamID = 0;
+    // The clock that dates an import whose page shows no deadline (the system's by default).
+    void SetClock(const Clock& clock) { m_clock = &clock; }
 
     QString PageTitle; // the player's heading, shown in the list of browser pages
 
@@ -24,7 +31,7 @@ public:
     bool HasShirtNumber = false;
     QString Nationality;  // country names as the page shows them
     QString Nationality2; // empty when the page shows no second nationality
-    // The transfer block; a player of another team cannot be stored without it.
+    // The transfer block, read for another team's player only; he cannot be stored without it.
     bool HasDeadline = false;
     QDateTime Deadline; // the moment of Import when the page shows no deadline
     int AskingPrice = 0;
@@ -73,4 +80,5 @@ private:
     } m_texts;
     QString m_problem; // why a number refused the page
     int m_problemResult = 0;
+    const Clock* m_clock;
 };

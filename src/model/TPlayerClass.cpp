@@ -141,22 +141,15 @@ bool TPlayerClass::loadPlayerRow() {
 void TPlayerClass::loadWeeks(const std::vector<TrainingRow>& rows) {
     if (rows.empty())
         return;
-    // Rows of one date count as one week; of several rows the first written counts.
-    auto groupStart = [&rows](std::size_t end) {
-        std::size_t begin = end;
-        while (begin > 0 && rows[begin - 1].date == rows[end].date)
-            --begin;
-        return begin;
-    };
     // The two weeks shown must hold whole numbers; older weeks only feed the replay, which
     // reads them as they stand.
-    const std::size_t newest = groupStart(rows.size() - 1);
+    const std::size_t newest = TrainingRow::weekRow(rows, rows.size() - 1);
     rows[newest].requireWholeNumbers();
     week = weekValues(rows[newest]);
     weekDate = rows[newest].date;
     if (newest == 0)
         return;
-    const std::size_t before = groupStart(newest - 1);
+    const std::size_t before = TrainingRow::weekRow(rows, newest - 1);
     rows[before].requireWholeNumbers();
     previous = weekValues(rows[before]);
     previousWeekDate = rows[before].date;

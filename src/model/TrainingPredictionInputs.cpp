@@ -44,7 +44,8 @@ TrainingPredictionInputs TrainingPredictionInputs::forPlayer(TLRDB& db,
             s == Skill::Stamina ? std::min(replay.levels[s], TopStaminaLevel) : replay.levels[s];
         inputs.start.values[s] = level + replay.progressPercent[s] / 100.0;
     }
-    if (!rows.empty())
-        inputs.nets = rows.back().nets;
+    // The newest week as the player's page shows it.
+    if (const TrainingRow* newest = TrainingRow::newestWeek(rows))
+        inputs.nets = newest->nets;
     return inputs;
 }

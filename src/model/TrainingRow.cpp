@@ -55,6 +55,17 @@ bool TrainingRow::anyNets() const {
     return false;
 }
 
+std::size_t TrainingRow::weekRow(const std::vector<TrainingRow>& rows, std::size_t index) {
+    std::size_t first = index;
+    while (first > 0 && rows[first - 1].date == rows[index].date)
+        --first;
+    return first;
+}
+
+const TrainingRow* TrainingRow::newestWeek(const std::vector<TrainingRow>& rows) {
+    return rows.empty() ? nullptr : &rows[weekRow(rows, rows.size() - 1)];
+}
+
 std::vector<TrainingRow> TrainingRow::loadForPlayer(DbConnection& connection, int playerId) {
     DbStatement query(
         connection,

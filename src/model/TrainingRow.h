@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <optional>
 
 #include <vector>
@@ -30,6 +31,13 @@ struct TrainingRow {
     // Throws ConversionError for the row's unreadable value: for the rows whose values must
     // hold, where a 0 in place of a level would be shown as the player's level.
     void requireWholeNumbers() const;
+
+    // Rows of one date make one week, and the first of them written stands for it: its levels
+    // are the week's levels and its nets the week's nets, on every screen. The index of that
+    // row for the week of rows[index] (rows as loadForPlayer gives them).
+    static std::size_t weekRow(const std::vector<TrainingRow>& rows, std::size_t index);
+    // The row that stands for the newest week; nullptr without rows.
+    static const TrainingRow* newestWeek(const std::vector<TrainingRow>& rows);
 
     // All rows of the player in one query, oldest first; rows of the same date keep the order in
     // which they were written. A value that is not a whole number reads 0 and is kept in

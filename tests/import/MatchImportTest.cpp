@@ -197,6 +197,42 @@ TEST_F(MatchImportTest, ARefusedPageLeavesTheDatabaseAsItWas) {
     }
 }
 
+// A date the calendar does not have is named in the refusal; the page is not stored undated.
+TEST_F(MatchImportTest, ADateTheCalendarDoesNotHaveRefusesThePage) {
+    const QString scorecard = page("match/one-day-friday.html");
+    const QString invalid = ImportMessages::ImportProblem() + ImportMessages::InvalidImportData();
+    struct Case {
+        const char* date;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"31/02/2009", false},
+        {"29/02/2009", false}, // not a leap year
+        {"00/01/2009", false},
+        {"16/13/2009", false},
+        {"29/02/2008", true}, // a leap day, and a Friday
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date);
+        QString text = scorecard;
+        text.replace(QStringLiteral("16/01/2009 14:00"), QLatin1String(c.date) + QStringLiteral(" 14:00"));
+        prompts.clear();
+        const QStringList before = DatabaseDump::Dump(data.connection());
+        pipeline.SetMatchType(M::OneDay);
+        EXPECT_EQ(importText(text, Evening).imported, c.stored);
+        if (c.stored) {
+            EXPECT_EQ(row(QStringLiteral("select LRM_Date1 from LRMatches where LRM_MatchID = "
+                                         "987654")),
+                      QStringList{QString::number(DatePair::toSeconds(QDate(2008, 2, 29)))});
+            continue;
+        }
+        EXPECT_EQ(prompts.texts, QStringList{invalid + QStringLiteral(" (the date \"") +
+                                             QLatin1String(c.date) +
+                                             QStringLiteral(" 14:00\" is not a date)")});
+        EXPECT_EQ(DatabaseDump::Dump(data.connection()), before);
+    }
+}
+
 // A write that fails half-way (here: the first bowling line) takes the whole page back.
 TEST_F(MatchImportTest, AWriteThatFailsHalfWayLeavesNothingBehind) {
     ASSERT_TRUE(importMatch("match/tie-no-result.html", M::OneDay).imported);

@@ -1,6 +1,7 @@
 #include "import/TMatchImport1.h"
 #include "PageImportFixture.h"
 #include "import/ImportMessages.h"
+#include "import/ImportText.h"
 #include "import/InningsReader.h"
 #include "import/PageCleaner.h"
 #include "storage/ResultCode.h"
@@ -327,9 +328,37 @@ TEST(TMatchImport1, OversDismissalsAndTotals) {
     EXPECT_EQ(std::tuple(innings.extras, innings.byes, innings.legByes, innings.wides,
                          innings.noBalls),
               std::tuple(12, 4, 3, 4, 1));
-    EXPECT_EQ(InningsReader::IdAfter(u"player.asp?PLAYERID=123&teamID=5", QLatin1String("playerID=")),
-              123);
-    EXPECT_EQ(InningsReader::IdAfter(u"player.asp", QLatin1String("playerID=")), 0);
+}
+
+// Every importer reads an identifier in a link, and a match ID in a heading, the same way.
+TEST(ImportText, ReadsIdentifiersOfLinksAndHeadingsOneWay) {
+    const std::tuple<const char16_t*, const char*, int> links[] = {
+        {u"player.asp?PLAYERID=123&teamID=5", "playerID=", 123},
+        {u"team.asp?teamID=5150&p=2", "teamID=", 5150},
+        {u"team.asp?teamID=5150", "teamID=", 5150},
+        {u"ground.asp?groundID=77#map3", "groundID=", 77},
+        {u"team.asp?teamID=&p=2", "teamID=", 0},
+        {u"player.asp", "playerID=", 0},
+        {u"team.asp?teamID=99999999999", "teamID=", 0},
+    };
+    for (const auto& [link, key, id] : links) {
+        const QStringView href(link);
+        EXPECT_EQ(ImportText::IdAfter(href, QLatin1String(key)), id) << href.toString().toStdString();
+    }
+    int tooLarge = 1;
+    EXPECT_FALSE(ImportText::IdAfter(u"team.asp?teamID=99999999999", QLatin1String("teamID="),
+                                     tooLarge));
+    EXPECT_EQ(tooLarge, 0);
+
+    const std::pair<const char16_t*, int> headings[] = {
+        {u"Lions XI v Tigers CC (987654)", 987654},
+        {u"Lions XI v Tigers (2) (987654)", 987654},
+        {u"Lions (1) v Tigers (2) (987654)", 987654},
+        {u"Lions XI v Tigers CC", 0},
+    };
+    for (const auto& [heading, id] : headings)
+        EXPECT_EQ(ImportText::HeadingMatchId(heading), id)
+            << QStringView(heading).toString().toStdString();
 }
 
 // A number larger than its column holds (an int) refuses the page instead of being stored as 0.

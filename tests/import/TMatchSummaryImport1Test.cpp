@@ -2,6 +2,7 @@
 #include "DatabaseDump.h"
 #include "PageImportFixture.h"
 #include "import/ImportMessages.h"
+#include "import/TMatchImport1.h"
 #include "storage/ResultCode.h"
 #include "support/QStringPrinter.h"
 #include "support/StoredMatches.h"
@@ -60,6 +61,37 @@ TEST_F(SummaryImportTest, NoManOfTheMatchAndAnUnknownRatingAreStoredAsZero) {
     // The player linked in the menu on the right is no man of the match.
     EXPECT_EQ(reporter(StoredMatches::OneDay),
               texts({"0", "6", "3", "10", "2", "12", "7", "5", "4", "8", "11", "1", "0"}));
+}
+
+// The summary finds its match as the scorecard stored it: the ID after the last "(" of the
+// heading, whatever brackets a team's name holds; and a player link gives the number right after
+// "playerID=", whatever follows it.
+TEST_F(SummaryImportTest, ReadsTheMatchAndItsManOfTheMatchAsTheScorecardReadsIds) {
+    struct Case {
+        const char* what;
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {
+        {"a team named with brackets", "Tigers CC", "Tigers (2)"},
+        {"a team named with a number in brackets and more", "Tigers CC", "Tigers (2) XI"},
+        {"a player link that carries more", "playerID=123456\"", "playerID=123456&amp;t=4711\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The scorecard of the same names stored again, replacing the stored match.
+        QString scorecard = page("match/one-day-friday.html");
+        scorecard.replace(QString::fromUtf8(c.from), QString::fromUtf8(c.to));
+        pipeline.SetMatchType(TMatchImport1::OneDay);
+        ASSERT_TRUE(importText(scorecard, Saturday).imported)
+            << prompts.texts.join(QLatin1Char('|')).toStdString();
+        prompts.clear();
+        const QString summary = replaced(page("summary/reporters-summary.html"), c.from, c.to);
+        ASSERT_TRUE(importText(summary, Saturday).imported)
+            << prompts.texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(reporter(StoredMatches::OneDay).value(12), QStringLiteral("123456"));
+        EXPECT_EQ(data.number(QStringLiteral("select count(*) from LRMatchReporter")), 1);
+    }
 }
 
 TEST_F(SummaryImportTest, ARefusedSummaryLeavesTheDatabaseAsItWas) {

@@ -84,10 +84,12 @@ TEST(TPlayerImport1, ReadsTheHeadingAndTheTransferBlockAsThePageShowsThem) {
          7, true, QDateTime(QDate(2009, 1, 1), QTime(8, 15)), 150000, 162500},
         // An empty deadline leaves the deadline at the moment of the import and no prices.
         {"empty deadline", replaced(listed, "17/01/2009 20:30", " "),
-         QStringLiteral("P. Okafor"), 7, true, QDateTime(), 0, 0},
+         QStringLiteral("P. Okafor"), 7, true, Wednesday, 0, 0},
     };
+    const FixedClock clock(Wednesday);
     for (const Case& c : cases) {
         TPlayerImport1 importer;
+        importer.SetClock(clock);
         ASSERT_EQ(readPage(importer, c.page), ResultCode::Ok)
             << c.what << ": " << importer.ErrorText.toStdString();
         EXPECT_EQ(importer.Player.id, 556677) << c.what;
@@ -98,6 +100,25 @@ TEST(TPlayerImport1, ReadsTheHeadingAndTheTransferBlockAsThePageShowsThem) {
         EXPECT_EQ(importer.Deadline, c.deadline) << c.what;
         EXPECT_EQ(importer.AskingPrice, c.asking) << c.what;
         EXPECT_EQ(importer.CurrentBid, c.bid) << c.what;
+    }
+}
+
+// The team's ID is the number right after "teamID=", whatever the link carries after it.
+TEST(TPlayerImport1, TakesTheTeamIdRightAfterItsKeyInTheLink) {
+    const QString listed = dataPage("player/transfer-listed.html");
+    const std::pair<const char*, int> links[] = {
+        {"team.asp?teamID=5150", 5150},
+        {"team.asp?teamID=5150&amp;p=2", 5150},
+        {"team.asp?teamID=5150&amp;season=41", 5150},
+        {"team.asp?teamID=5150#squad7", 5150},
+        {"team.asp?teamID=&amp;p=2", 0},
+    };
+    for (const auto& [link, id] : links) {
+        TPlayerImport1 importer;
+        ASSERT_EQ(readPage(importer, replaced(listed, "team.asp?teamID=5150", link)),
+                  ResultCode::Ok)
+            << link << ": " << importer.ErrorText.toStdString();
+        EXPECT_EQ(importer.PlayerTeamID, id) << link;
     }
 }
 
@@ -187,6 +208,58 @@ TEST_F(PlayerImportTest, ATransferListedPlayerKeepsOneBiddingRowUpdatedOnEachImp
     ASSERT_TRUE(importText(page, Wednesday.addDays(1)).imported);
     EXPECT_EQ(data.number(QStringLiteral("select count(*) from LRPlayerBidding")), 1);
     EXPECT_EQ(row(bidding).mid(3, 4), texts({"170000", "0", "5", "1268906400"}));
+}
+
+// The user's own player may be transfer-listed by his club: his page then shows a transfer block,
+// which is not his club's bid to store and must not refuse his page.
+TEST_F(PlayerImportTest, OnlyAnotherTeamsPlayerIsRefusedForHisTransferBlock) {
+    const QString listed = dataPage("player/transfer-listed.html");
+    const QString own = replaced(listed, "teamID=5150", "teamID=4711");
+    const QString problem = ImportMessages::ImportProblem();
+    struct Case {
+        const char* what;
+        const char* from;
+        const char* to;
+        const char* refusal; // for another team's player
+    };
+    const Case cases[] = {
+        {"a deadline that is not a date", "17/01/2009 20:30", "31/02/2009 20:30",
+         "Invalid Import Data (the deadline is not a date)"},
+        {"an hour that is not one", "17/01/2009 20:30", "17/01/2009 25:30",
+         "Invalid Import Data (the deadline is not a date)"},
+        {"an asking price too large", "&pound;150,000", "&pound;99,999,999,999",
+         "Invalid Import Data (the asking price is too large)"},
+        {"a bid too large", "&pound;162,500", "&pound;99,999,999,999",
+         "Invalid Import Data (the current bid is too large)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.clear();
+        ASSERT_TRUE(importText(replaced(own, c.from, c.to), Wednesday).imported)
+            << prompts.texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(row(QStringLiteral("select PLY_TeamID from LRPlayers where PLY_ID = 556677")),
+                  texts({"4711"}));
+        EXPECT_EQ(data.number(QStringLiteral("select count(*) from LRPlayerTraining where "
+                                             "PTN_PlayerID = 556677")),
+                  1);
+        EXPECT_EQ(data.number(QStringLiteral("select count(*) from LRPlayerBidding")), 0);
+
+        const QStringList before = DatabaseDump::Dump(data.connection());
+        prompts.clear();
+        EXPECT_FALSE(importText(replaced(listed, c.from, c.to), Wednesday).imported);
+        EXPECT_EQ(prompts.texts, QStringList{problem + QString::fromUtf8(c.refusal)});
+        EXPECT_EQ(DatabaseDump::Dump(data.connection()), before);
+    }
+}
+
+// A listed player whose page shows no deadline is stored with the moment of the import.
+TEST_F(PlayerImportTest, AnEmptyDeadlineIsTheMomentOfTheImport) {
+    const QString page = replaced(dataPage("player/transfer-listed.html"), "17/01/2009 20:30", " ");
+    ASSERT_TRUE(importText(page, Wednesday).imported)
+        << prompts.texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(row(QStringLiteral("select APB_DeadLineDate, APB_ImportDate, APB_AskingPrice from "
+                                 "LRPlayerBidding where APB_PlayerID = 556677")),
+              texts({"1268820000", "1268820000", "0"}));
 }
 
 TEST_F(PlayerImportTest, AFormerClubPlayerListedByAnotherTeamStaysAmongTheClubsPlayers) {

@@ -1,6 +1,7 @@
 #include "support/ModelDatabase.h"
 
 #include "model/PlayerModelSettings.h"
+#include "model/TPlayerClass.h"
 #include "model/TrainingPrediction.h"
 #include "model/TrainingPredictionInputs.h"
 #include "model/TrainingWeeksTable.h"
@@ -305,4 +306,26 @@ TEST(TrainingPredictionInputsTest, PlayerWithoutWeeksStartsFromHisStartValues) {
     EXPECT_DOUBLE_EQ(in.start.values[Skill::Batting], 0.3);
     EXPECT_DOUBLE_EQ(in.start.values[Skill::Stamina], 0.4);
     EXPECT_EQ(in.nets, PerNetArea<int>{});
+}
+
+// Two rows of one date (written by an older build or another program) are one week: the
+// prediction starts from the nets of the row whose levels the player model shows for that week.
+TEST(TrainingPredictionInputsTest, TheNewestWeekIsTheRowThePlayerModelShows) {
+    ModelDatabase db;
+    db.addPlayer({.id = 7, .age = 20});
+    ModelDatabase::Week week{.date = QDate(2013, 2, 23), .batting = 10, .netsBat = 2};
+    db.addWeek(7, week);
+    week = {.date = QDate(2013, 3, 2), .batting = 11, .netsBat = 1, .netsField = 2};
+    db.addWeek(7, week);
+    week = {.date = QDate(2013, 3, 2), .batting = 12, .netsBat = 3, .netsWicket = 1};
+    db.addWeek(7, week);
+
+    TPlayerClass player(db.lr, 7);
+    ASSERT_EQ(player.Load(), 0);
+    EXPECT_EQ(player.week.batting, 11);
+    EXPECT_EQ(player.previous.batting, 10);
+    const TrainingPredictionInputs in =
+        TrainingPredictionInputs::forPlayer(db.lr, PlayerModelSettings::read(db.settings),
+                                            QDateTime(QDate(2013, 3, 9), QTime(12, 0)), 7);
+    EXPECT_EQ(in.nets, nets(0, 1, 0, 2, 0));
 }
