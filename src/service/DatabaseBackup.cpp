@@ -52,7 +52,7 @@ QString DatabaseBackup::linkRefusal() const {
 }
 
 DatabaseBackup::Result DatabaseBackup::run() {
-    m_earlierArchive = false;
+    m_earlierArchive = QFileInfo::exists(m_archivePath);
     if (m_cancelRequested)
         return cancelled();
     const QString folder = QFileInfo(m_archivePath).absolutePath();
@@ -62,7 +62,6 @@ DatabaseBackup::Result DatabaseBackup::run() {
     if (!refusal.isEmpty())
         return failed(refusal);
     ScratchFile::removeStale(folder);
-    m_earlierArchive = QFileInfo::exists(m_archivePath);
 
     // The snapshot is taken beside the archive, where the user chose to have room.
     const ScratchFile snapshot(folder, QStringLiteral("snapshot"));

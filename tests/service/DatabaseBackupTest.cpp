@@ -228,34 +228,34 @@ TEST(DatabaseBackup, SnapshotIsTakenBesideTheArchiveInStepsThatCanBeCancelled) {
     ImportTestDatabase database;
     grow(database, 16);
     FixedClock clock(Morning);
-    PrivateTemporaryFolder temporary;
-    {
-        QTemporaryDir folder;
-        DatabaseBackup backup(database.path(), folder.path(), clock);
-        QList<double> snapshotReports;
-        backup.setProgressHook([&](const DatabaseBackup::Progress& p) {
-            if (p.total < 0.5 && !scratchFilesIn(folder.path()).isEmpty())
-                snapshotReports << p.total;
-            EXPECT_TRUE(temporary.files().isEmpty());
-        });
-        ASSERT_EQ(backup.run().outcome, DatabaseBackup::Outcome::Complete);
-        EXPECT_GE(snapshotReports.size(), 3);
-        EXPECT_TRUE(std::is_sorted(snapshotReports.begin(), snapshotReports.end()));
-        EXPECT_EQ(filesIn(folder.path()), QStringList{TodaysArchive});
-    }
     QTemporaryDir folder;
+    QTemporaryDir cancelledFolder;
+    PrivateTemporaryFolder temporary;
+
     DatabaseBackup backup(database.path(), folder.path(), clock);
-    int reports = 0;
+    QList<double> snapshotReports;
     backup.setProgressHook([&](const DatabaseBackup::Progress& p) {
+        if (p.total < 0.5 && !scratchFilesIn(folder.path()).isEmpty())
+            snapshotReports << p.total;
+        EXPECT_TRUE(temporary.files().isEmpty()) << temporary.files().join(u' ').toStdString();
+    });
+    ASSERT_EQ(backup.run().outcome, DatabaseBackup::Outcome::Complete);
+    EXPECT_GE(snapshotReports.size(), 3);
+    EXPECT_TRUE(std::is_sorted(snapshotReports.begin(), snapshotReports.end()));
+    EXPECT_EQ(filesIn(folder.path()), QStringList{TodaysArchive});
+
+    DatabaseBackup cancelled(database.path(), cancelledFolder.path(), clock);
+    int reports = 0;
+    cancelled.setProgressHook([&](const DatabaseBackup::Progress& p) {
         ++reports;
         EXPECT_LT(p.total, 0.5);
-        backup.cancel();
+        cancelled.cancel();
     });
-    const DatabaseBackup::Result result = backup.run();
+    const DatabaseBackup::Result result = cancelled.run();
     EXPECT_EQ(result.outcome, DatabaseBackup::Outcome::Cancelled);
     EXPECT_EQ(reports, 1);
     EXPECT_FALSE(result.earlierArchiveKept);
-    EXPECT_TRUE(filesIn(folder.path()).isEmpty());
+    EXPECT_TRUE(filesIn(cancelledFolder.path()).isEmpty());
     EXPECT_TRUE(temporary.files().isEmpty());
 }
 
