@@ -1,10 +1,18 @@
 #include "service/ZipSaveFileSource.h"
 
-#include <QSaveFile>
+#include <QFile>
 
 #include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
 
-ZipSaveFileSource::ZipSaveFileSource(QSaveFile& file) : m_file(file) {
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+ZipSaveFileSource::ZipSaveFileSource(QFile& file, const QString& finalPath)
+    : m_file(file), m_finalPath(finalPath) {
     zip_error_init(&m_error);
 }
 
@@ -22,10 +30,38 @@ zip_int64_t ZipSaveFileSource::callback(void* state, void* data, zip_uint64_t le
 }
 
 zip_int64_t ZipSaveFileSource::fail(int zipError) {
+    return fail(zipError, m_file.errorString());
+}
+
+zip_int64_t ZipSaveFileSource::fail(int zipError, const QString& reason) {
     if (m_failure.isEmpty())
-        m_failure = m_file.errorString();
+        m_failure = reason;
     zip_error_set(&m_error, zipError, EIO);
     return -1;
+}
+
+// The file is written to disk before it takes the final name, so that a crash just after
+// cannot leave an archive of that name whose content never reached the disk.
+zip_int64_t ZipSaveFileSource::commit() {
+    if (!m_file.flush())
+        return fail(ZIP_ER_WRITE);
+#ifdef Q_OS_UNIX
+    if (::fsync(m_file.handle()) != 0)
+        return fail(ZIP_ER_WRITE, QString::fromLocal8Bit(std::strerror(errno)));
+#endif
+    m_file.close();
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(QFile::encodeName(m_file.fileName()).toStdString()),
+                            std::filesystem::path(QFile::encodeName(m_finalPath).toStdString()),
+                            error);
+    if (error)
+        return fail(ZIP_ER_WRITE, QString::fromLocal8Bit(error.message().c_str()));
+    return 0;
+}
+
+void ZipSaveFileSource::rollback() {
+    m_file.close();
+    m_file.remove();
 }
 
 // Only a new archive is ever written: there is nothing to read, and the source says the file
@@ -51,7 +87,9 @@ zip_int64_t ZipSaveFileSource::handle(void* data, zip_uint64_t length, zip_sourc
     case ZIP_SOURCE_ERROR:
         return zip_error_to_data(&m_error, data, length);
     case ZIP_SOURCE_BEGIN_WRITE:
-        if (!m_file.open(QIODevice::WriteOnly))
+        // A new file only: nothing of that name, not even a link, is written through. Each
+        // write goes to the system at once, so that a failure carries the system's reason.
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
             return fail(ZIP_ER_OPEN);
         return 0;
     case ZIP_SOURCE_WRITE: {
@@ -72,12 +110,9 @@ zip_int64_t ZipSaveFileSource::handle(void* data, zip_uint64_t length, zip_sourc
     case ZIP_SOURCE_TELL_WRITE:
         return m_file.pos();
     case ZIP_SOURCE_COMMIT_WRITE:
-        if (!m_file.commit())
-            return fail(ZIP_ER_WRITE);
-        return 0;
+        return commit();
     case ZIP_SOURCE_ROLLBACK_WRITE:
-        m_file.cancelWriting();
-        m_file.commit(); // after cancelWriting this only discards the unfinished file
+        rollback();
         return 0;
     default:
         zip_error_set(&m_error, ZIP_ER_OPNOTSUPP, 0);

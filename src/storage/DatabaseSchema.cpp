@@ -9,12 +9,15 @@
 #include "storage/DbStatement.h"
 #include "storage/DbTransaction.h"
 #include "storage/ResultCode.h"
+#include "storage/SchemaCheck.h"
 #include "storage/SchemaTables.h"
 #include "storage/SeedData.h"
 #include "storage/TLRDB.h"
 
 #include <QDir>
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -60,6 +63,12 @@ const Upgrade UpgradeTeamDataRanksDef{
     "LRTeamData", "TD_NationalRank", TeamDataRanks,
     "UPDATE LRTeamData Set TD_NationalRank = 0, TD_GlobalRank = 0, TD_ODPos = 0, "
     "TD_FCPos = 0, TD_TTPos = 0 "};
+
+const Upgrade* const ColumnUpgrades[] = {
+    &UpgradeMatchesPitchWeatherDef, &UpgradeMatchesBotTeamDef,      &UpgradePlayersNationality2Def,
+    &UpgradePlayersSquadNoDef,      &UpgradePlayersBowlAggressionDef, &UpgradeTeamDataClubInfoDef,
+    &UpgradeTeamDataClubMembersDef, &UpgradeTeamDataRanksDef,
+};
 
 constexpr int FirstTableStep = 4;
 constexpr int FirstCountryStep = 52;
@@ -141,23 +150,8 @@ int DatabaseSchema::CreateDatabase(const Progress& progress) {
 // no table, so other readers of the file are unaffected. A failure leaves the lookups slow but
 // right, so it is not an error.
 void DatabaseSchema::createIndexes() {
-    static const char* const indexes[] = {
-        "CREATE INDEX IF NOT EXISTS LRIdx_Players ON LRPlayers (PLY_ID)",
-        "CREATE INDEX IF NOT EXISTS LRIdx_PlayerTraining ON LRPlayerTraining (PTN_PlayerID, PTN_Date1)",
-        "CREATE INDEX IF NOT EXISTS LRIdx_Matches ON LRMatches (LRM_MatchID)",
-        "CREATE INDEX IF NOT EXISTS LRIdx_MatchInnings ON LRMatchInnings (AMI_MatchID, AMI_Innings)",
-        "CREATE INDEX IF NOT EXISTS LRIdx_MatchBat ON LRMatchBat (ABT_MatchID, ABT_Innings, ABT_BatNo)",
-        "CREATE INDEX IF NOT EXISTS LRIdx_MatchBowl ON LRMatchBowl (ABO_MatchID, ABO_Innings, ABO_BowlNo)",
-        "CREATE INDEX IF NOT EXISTS LRIdx_MatchReporter ON LRMatchReporter (AMR_MatchID)",
-        // A player's statistics read his lines as batsman, fielder, bowler of the batsman out
-        // and bowler.
-        "CREATE INDEX IF NOT EXISTS LRIdx_MatchBatPlayer ON LRMatchBat (ABT_PlayerID)",
-        "CREATE INDEX IF NOT EXISTS LRIdx_MatchBatFielder ON LRMatchBat (ABT_FielderID)",
-        "CREATE INDEX IF NOT EXISTS LRIdx_MatchBatBowler ON LRMatchBat (ABT_BowlerID)",
-        "CREATE INDEX IF NOT EXISTS LRIdx_MatchBowlPlayer ON LRMatchBowl (ABO_PlayerID)",
-    };
-    for (const char* sql : indexes)
-        m_db.connection().tryExec(QString::fromLatin1(sql));
+    for (const SchemaIndex& index : SchemaTables::indexes())
+        m_db.connection().tryExec(SchemaTables::createStatement(index));
 }
 
 bool DatabaseSchema::hasTable(const char* table) {
@@ -168,20 +162,27 @@ bool DatabaseSchema::hasTable(const char* table) {
 }
 
 bool DatabaseSchema::isOtherProgramsDatabase() {
-    DbStatement query(m_db.connection(),
-                      QStringLiteral("select name from sqlite_master where type = 'table' and "
-                                     "name not like 'sqlite\\_%' escape '\\'"));
-    bool anyTable = false;
-    while (query.step()) {
-        anyTable = true;
-        const QString name = query.text(0);
-        // Table names are compared as SQLite compares them, without regard to case.
-        for (const SchemaTable& table : SchemaTables::all()) {
-            if (name.compare(QLatin1String(table.name), Qt::CaseInsensitive) == 0)
-                return false;
+    return SchemaCheck(m_db.connection()).holdsOnlyOtherTables();
+}
+
+std::vector<SchemaColumn> DatabaseSchema::columnsOf(const char* table) {
+    const SchemaTable& created = SchemaTables::table(table);
+    std::vector<SchemaColumn> columns(created.columns.begin(), created.columns.end());
+    const auto known = [&columns](const char* name) {
+        return std::any_of(columns.begin(), columns.end(), [name](const SchemaColumn& column) {
+            return QLatin1String(column.name).compare(QLatin1String(name), Qt::CaseInsensitive) ==
+                   0;
+        });
+    };
+    for (const Upgrade* upgrade : ColumnUpgrades) {
+        if (std::strcmp(upgrade->table, created.name) != 0)
+            continue;
+        for (const SchemaColumn& column : upgrade->columns) {
+            if (!known(column.name))
+                columns.push_back(column);
         }
     }
-    return anyTable;
+    return columns;
 }
 
 QString DatabaseSchema::otherProgramsDatabaseText(const QString& path) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <span>
+#include <vector>
 
 class TLRDB;
 class SettingsStore;
@@ -34,6 +35,9 @@ public:
     // Whether the open file holds tables and none of them is one of the program's: another
     // program's database, chosen by mistake.
     bool isOtherProgramsDatabase();
+    // Every column of the table once CreateDatabase has run: those it creates the table with,
+    // then those its upgrades add, in that order.
+    static std::vector<SchemaColumn> columnsOf(const char* table);
     // What the user is told about such a file.
     static QString otherProgramsDatabaseText(const QString& path);
 

@@ -204,6 +204,34 @@ constexpr std::array<SchemaTable, 24> Tables = {{
     {"LRPartnerships", Partnerships},
 }};
 
+constexpr const char* PlayersIdx[] = {"PLY_ID"};
+constexpr const char* PlayerTrainingIdx[] = {"PTN_PlayerID", "PTN_Date1"};
+constexpr const char* MatchesIdx[] = {"LRM_MatchID"};
+constexpr const char* MatchInningsIdx[] = {"AMI_MatchID", "AMI_Innings"};
+constexpr const char* MatchBatIdx[] = {"ABT_MatchID", "ABT_Innings", "ABT_BatNo"};
+constexpr const char* MatchBowlIdx[] = {"ABO_MatchID", "ABO_Innings", "ABO_BowlNo"};
+constexpr const char* MatchReporterIdx[] = {"AMR_MatchID"};
+constexpr const char* MatchBatPlayerIdx[] = {"ABT_PlayerID"};
+constexpr const char* MatchBatFielderIdx[] = {"ABT_FielderID"};
+constexpr const char* MatchBatBowlerIdx[] = {"ABT_BowlerID"};
+constexpr const char* MatchBowlPlayerIdx[] = {"ABO_PlayerID"};
+
+constexpr std::array<SchemaIndex, 11> Indexes = {{
+    {"LRIdx_Players", "LRPlayers", PlayersIdx},
+    {"LRIdx_PlayerTraining", "LRPlayerTraining", PlayerTrainingIdx},
+    {"LRIdx_Matches", "LRMatches", MatchesIdx},
+    {"LRIdx_MatchInnings", "LRMatchInnings", MatchInningsIdx},
+    {"LRIdx_MatchBat", "LRMatchBat", MatchBatIdx},
+    {"LRIdx_MatchBowl", "LRMatchBowl", MatchBowlIdx},
+    {"LRIdx_MatchReporter", "LRMatchReporter", MatchReporterIdx},
+    // A player's statistics read his lines as batsman, fielder, bowler of the batsman out and
+    // bowler.
+    {"LRIdx_MatchBatPlayer", "LRMatchBat", MatchBatPlayerIdx},
+    {"LRIdx_MatchBatFielder", "LRMatchBat", MatchBatFielderIdx},
+    {"LRIdx_MatchBatBowler", "LRMatchBat", MatchBatBowlerIdx},
+    {"LRIdx_MatchBowlPlayer", "LRMatchBowl", MatchBowlPlayerIdx},
+}};
+
 } // namespace
 
 namespace SchemaTables {
@@ -228,6 +256,23 @@ QString createStatement(const SchemaTable& table) {
             sql += QStringLiteral(", ");
         first = false;
         sql += QLatin1String(column.name) + QLatin1Char(' ') + QLatin1String(column.type);
+    }
+    return sql + QLatin1Char(')');
+}
+
+std::span<const SchemaIndex> indexes() {
+    return Indexes;
+}
+
+QString createStatement(const SchemaIndex& index) {
+    QString sql = QStringLiteral("CREATE INDEX IF NOT EXISTS ") + QLatin1String(index.name) +
+                  QStringLiteral(" ON ") + QLatin1String(index.table) + QStringLiteral(" (");
+    bool first = true;
+    for (const char* column : index.columns) {
+        if (!first)
+            sql += QStringLiteral(", ");
+        first = false;
+        sql += QLatin1String(column);
     }
     return sql + QLatin1Char(')');
 }

@@ -17,6 +17,14 @@ struct SchemaTable {
     std::span<const SchemaColumn> columns;
 };
 
+// An index CreateDatabase adds for the lookups of the data access operations: plain (not
+// unique, not partial), ascending, on whole columns.
+struct SchemaIndex {
+    const char* name;
+    const char* table;
+    std::span<const char* const> columns;
+};
+
 namespace SchemaTables {
 
 // The 24 tables in the order they are created (LRPitches is created by its upgrade step).
@@ -25,5 +33,10 @@ std::span<const SchemaTable> all();
 const SchemaTable& table(const char* name);
 // "CREATE TABLE name (column type, ...)" with no constraints.
 QString createStatement(const SchemaTable& table);
+
+// The indexes, in the order they are created.
+std::span<const SchemaIndex> indexes();
+// "CREATE INDEX IF NOT EXISTS name ON table (column, ...)".
+QString createStatement(const SchemaIndex& index);
 
 } // namespace SchemaTables

@@ -119,3 +119,28 @@ TEST(CliBackupRestore, FailuresAndUsageErrors) {
     EXPECT_EQ(bytes(db), before);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("none.db3"))));
 }
+
+// A restore writes over no file that holds none of the program's tables.
+TEST(CliBackupRestore, RestoreRefusesAnotherProgramsDatabase) {
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("Longroom.db3"));
+    ASSERT_EQ(cli({QStringLiteral("init"), QStringLiteral("--db"), db}).exitCode, 0);
+    ASSERT_EQ(cli({QStringLiteral("backup"), QStringLiteral("--db"), db, QStringLiteral("--to"),
+                   dir.path(), QStringLiteral("--now"), Now})
+                  .exitCode,
+              0);
+    const QString archive = dir.filePath(QStringLiteral("Longroom_20261213.zip"));
+    const QString other = dir.filePath(QStringLiteral("other.db"));
+    {
+        DbConnection connection(other);
+        ASSERT_TRUE(connection.open());
+        connection.exec(QStringLiteral("create table Recipes (name text); "
+                                       "insert into Recipes values ('scones');"));
+    }
+    const QByteArray before = bytes(other);
+    const CliRun restore = cli({QStringLiteral("restore"), QStringLiteral("--db"), other, archive});
+    EXPECT_EQ(restore.exitCode, 1);
+    EXPECT_TRUE(restore.err.contains(QStringLiteral("another program's database")))
+        << restore.err.toStdString();
+    EXPECT_EQ(bytes(other), before);
+}

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QPair>
-#include <QSaveFile>
+#include <QFile>
 #include <QString>
 
 // Helpers of the backup and restore tests.
@@ -15,17 +15,23 @@ QByteArray readFile(const QString& path);
 // The names of the files in a folder, sorted.
 QStringList filesIn(const QString& folder);
 
-// An archive file that cannot be made, as in a folder the user may not write to.
-class RefusingSaveFile : public QSaveFile {
+// Writes a ZIP archive of one entry whose directory claims claimedSize bytes (a ZIP64 entry)
+// while its data, stored deflated, is only data: the shape of an archive bomb, made without
+// writing what it claims.
+void writeClaimingZip(const QString& path, const QString& name, qint64 claimedSize,
+                      const QByteArray& data);
+
+// A file that cannot be made, as in a folder the user may not write to.
+class RefusingFile : public QFile {
 public:
-    using QSaveFile::QSaveFile;
+    using QFile::QFile;
     bool open(OpenMode mode) override;
 };
 
-// An archive file on a disk that fills up after the given number of bytes.
-class FullDiskSaveFile : public QSaveFile {
+// A file on a disk that fills up after the given number of bytes.
+class FullDiskFile : public QFile {
 public:
-    FullDiskSaveFile(const QString& path, qint64 room) : QSaveFile(path), m_room(room) {}
+    FullDiskFile(const QString& path, qint64 room) : QFile(path), m_room(room) {}
 
 protected:
     qint64 writeData(const char* data, qint64 length) override;

@@ -116,9 +116,12 @@ void TFormBackupdb::showEnd(const DatabaseBackup::Result& result) {
         break;
     case DatabaseBackup::Outcome::Failed:
         setWindowTitle(QStringLiteral("Backup DB Failed"));
-        m_prompts.error(result.message +
-                        QStringLiteral("\r\nAn earlier archive of the same name has been left as "
-                                       "it was."));
+        if (result.earlierArchiveKept)
+            m_prompts.error(result.message +
+                            QStringLiteral("\r\nAn earlier archive of the same name has been "
+                                           "left as it was."));
+        else
+            m_prompts.error(result.message);
         break;
     }
     Q_EMIT backupEnded();

@@ -12,7 +12,7 @@ class QProgressBar;
 class QPushButton;
 
 // The backup window: writes the day's archive of the database into a folder as soon as it is
-// shown, with the progress of the entry and of the whole archive, the time elapsed and a
+// shown, with the progress of the entry and of the whole backup (snapshot and archive), the time elapsed and a
 // button that cancels while the archive is written and closes the window afterwards. The
 // window cannot be closed until the backup has ended.
 class TFormBackupdb : public QDialog {

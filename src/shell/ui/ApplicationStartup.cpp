@@ -3,6 +3,7 @@
 #include "core/Prompts.h"
 #include "storage/SettingsStore.h"
 #include "model/TeamLogo.h"
+#include "service/ScratchFile.h"
 #include "shell/DataFolderMigration.h"
 #include "shell/ui/SkinManager.h"
 #include "shell/ui/TFormMain.h"
@@ -75,6 +76,8 @@ std::unique_ptr<TFormMain> ApplicationStartup::run() {
     moveEarlierDataFolder();
     if (!dataFolderWritable())
         return nullptr;
+    // What a backup or restore killed halfway left beside the database.
+    ScratchFile::removeStale(QFileInfo(m_paths.databaseFile()).absolutePath());
     applyStoredTheme();
     TFormSplashScreen splash(TeamLogo::find(m_paths.workingDir()));
     splash.show();

@@ -19,6 +19,9 @@ using namespace BackupTestSupport;
 
 namespace {
 
+const QString EarlierArchiveKept =
+    QStringLiteral("An earlier archive of the same name has been left as it was.");
+
 class TFormBackupdbTest : public ::testing::Test {
 protected:
     QString text(const char* name) {
@@ -114,13 +117,26 @@ TEST_F(TFormBackupdbTest, FailedBackupSaysWhyAndKeepsTheEarlierArchive) {
     writeZip(archive(), {{QStringLiteral("Longroom.db3"), QByteArray("yesterday's")}});
     const QByteArray earlier = readFile(archive());
     window->backup().setArchiveFileFactory(
-        [](const QString& path) { return std::make_unique<FullDiskSaveFile>(path, 1024); });
+        [](const QString& path) { return std::make_unique<FullDiskFile>(path, 1024); });
     runToClose();
     EXPECT_EQ(ended.caption, QStringLiteral("Backup DB Failed"));
     EXPECT_EQ(ended.button, QStringLiteral("Close"));
     ASSERT_EQ(prompts.texts.size(), 1);
     EXPECT_EQ(prompts.requests.first().kind, PromptKind::Error);
     EXPECT_TRUE(prompts.texts.first().contains(QStringLiteral("No space left on device")));
+    EXPECT_TRUE(prompts.texts.first().contains(EarlierArchiveKept));
     EXPECT_EQ(readFile(archive()), earlier);
     EXPECT_EQ(filesIn(folder.path()), QStringList{QStringLiteral("Longroom_20261213.zip")});
+}
+
+TEST_F(TFormBackupdbTest, FailedFirstBackupOfTheDaySpeaksOfNoEarlierArchive) {
+    window->backup().setArchiveFileFactory(
+        [](const QString& path) { return std::make_unique<FullDiskFile>(path, 1024); });
+    runToClose();
+    EXPECT_EQ(ended.caption, QStringLiteral("Backup DB Failed"));
+    ASSERT_EQ(prompts.texts.size(), 1);
+    EXPECT_TRUE(prompts.texts.first().contains(QStringLiteral("No space left on device")))
+        << prompts.texts.first().toStdString();
+    EXPECT_FALSE(prompts.texts.first().contains(EarlierArchiveKept));
+    EXPECT_TRUE(filesIn(folder.path()).isEmpty());
 }

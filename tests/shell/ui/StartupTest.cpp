@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -297,4 +298,18 @@ TEST_F(StartupTest, ReadMeIsShownAndSavedToTheWorkingFolder) {
     QFile saved(dir.filePath(QStringLiteral("ReadMe.Txt")));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(saved.readAll()), shown);
+}
+
+// What a backup or restore killed halfway left beside the database goes at the next start.
+TEST_F(StartupTest, WorkingFilesOfAKilledRestoreAreRemovedAtStart) {
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("DB")));
+    const QString stale = dir.filePath(QStringLiteral("DB/.longroom-restore-2147480000-0badf00d.tmp"));
+    {
+        QFile file(stale);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    auto window = start();
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(QFileInfo::exists(stale));
 }
