@@ -347,8 +347,13 @@ private:
         Tally lostTo;
         Tally drawn;
         while (query.step()) {
-            const int other = opponent(query.integer(QStringLiteral("LRM_Home")),
-                                       query.integer(QStringLiteral("LRM_Away")));
+            const qint64 home = query.integer(QStringLiteral("LRM_Home"));
+            const qint64 away = query.integer(QStringLiteral("LRM_Away"));
+            // A stored scorecard of two other clubs (an opponent scouted) is no result of the
+            // club: its winner did not beat the club, nor did its sides draw with it.
+            if (home != m_team && away != m_team)
+                continue;
+            const int other = opponent(home, away);
             const qint64 winner = query.integer(QStringLiteral("LRM_ResultID"));
             if (winner == m_team)
                 beaten.count(other);
