@@ -281,3 +281,32 @@ TEST(TeamStatsColumnsTest, CaptionsWidthsAndChoice) {
     columns.setShown(23, true);
     EXPECT_EQ(columns.shownWidth(23), 50);
 }
+
+// The stored form of the column choice: the hidden columns by number. What names no column is
+// passed over, so a damaged value never hides more than it names.
+TEST(TeamStatsColumnsTest, HiddenColumnsAsText) {
+    struct Case {
+        const char* stored;
+        std::vector<int> hidden;
+        const char* written; // hiddenText() after reading it
+    };
+    const Case cases[] = {
+        {"", {}, ""},
+        {"23", {23}, "23"},
+        {"20,12,23", {12, 20, 23}, "12,20,23"},
+        {" 3 ,, 3,", {3}, "3"},
+        {"23,x,-1,24,99,4.5", {23}, "23"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        TeamStatsColumns columns;
+        columns.setShown(1, false); // replaced by what is read
+        columns.setHiddenText(QLatin1String(c.stored));
+        for (int column = 0; column < TeamStatsColumns::Count; ++column) {
+            const bool hidden =
+                std::find(c.hidden.begin(), c.hidden.end(), column) != c.hidden.end();
+            EXPECT_EQ(columns.at(column).shown, !hidden) << column;
+        }
+        EXPECT_EQ(columns.hiddenText(), QLatin1String(c.written));
+    }
+}
