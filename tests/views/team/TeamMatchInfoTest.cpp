@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -194,8 +195,9 @@ TEST_F(TeamMatchInfoTest, OtherClubsMatchesCountNowhere) {
         SCOPED_TRACE(i);
         const TeamMatchInfo::Rows after = compute(filters[i]);
         for (std::size_t row = 0; row < after.size(); ++row) {
-            EXPECT_EQ(after[row].matchCells(), before[i][row].matchCells()) << after[row].label;
-            EXPECT_EQ(after[row].tossCells(), before[i][row].tossCells()) << after[row].label;
+            const std::string label = after[row].label.toStdString();
+            EXPECT_EQ(after[row].matchCells(), before[i][row].matchCells()) << label;
+            EXPECT_EQ(after[row].tossCells(), before[i][row].tossCells()) << label;
         }
     }
 }

@@ -228,9 +228,9 @@ TEST_F(TFrameMatchesTest, SortingKeepsTheShownMatchAndItsTab) {
     };
     const Case cases[] = {
         {MatchList::ColumnDate, M::Twenty20}, // oldest first now
-        {MatchList::ColumnType, M::OneDay},
-        {MatchList::ColumnGame, M::OneDay},
-        {MatchList::ColumnType, M::Twenty20},
+        {MatchList::ColumnType, M::OneDay},   // still ascending
+        {MatchList::ColumnType, M::Twenty20}, // descending
+        {MatchList::ColumnGame, M::Twenty20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column);
