@@ -185,7 +185,8 @@ TEST_F(TeamMatchInfoTest, OtherClubsMatchesCountNowhere) {
     using M = MatchRows::Match;
     // A win of another club, a draw between two others, each in a competition the club played
     // in, and one at the weather of the club's away defeat.
-    rows.match(M{.id = 20, .type = 3, .home = Other, .away = Third, .toss = Other, .winner = Other});
+    rows.match(
+        M{.id = 20, .type = 3, .home = Other, .away = Third, .toss = Other, .winner = Other});
     rows.match(M{.id = 21, .type = 4, .home = Third, .away = Other, .toss = Third, .winner = 0});
     rows.match(M{.id = 22, .type = 3, .home = Third, .away = Other, .weather = 1, .toss = Third,
                  .winner = Third});

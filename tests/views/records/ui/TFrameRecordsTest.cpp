@@ -203,7 +203,8 @@ TEST_F(TFrameRecordsTest, AFailedReloadKeepsTheRecordsAndSaysWhy) {
         EXPECT_EQ(label("LabelBattingMostRuns"), QStringLiteral("Adam Ash 40 (ave : 40.0)"));
         EXPECT_EQ(frame->recordPlayers().size(), 2u);
         EXPECT_FALSE(problem->isHidden());
-        EXPECT_TRUE(problem->text().startsWith(QStringLiteral("The records could not be read again (")))
+        EXPECT_TRUE(
+            problem->text().startsWith(QStringLiteral("The records could not be read again (")))
             << problem->text().toStdString();
         EXPECT_TRUE(problem->text().contains(table, Qt::CaseInsensitive))
             << problem->text().toStdString();
