@@ -11,6 +11,18 @@ namespace TeamLogo {
 
 namespace {
 const QString BaseName = QStringLiteral("TeamLogo");
+
+// Whether the name is one that replace() may save: "TeamLogo" alone, or "TeamLogo." and one
+// extension of any kind (the picture formats a platform reads go beyond the fixed list).
+bool isLogoName(const QString& entry) {
+    if (entry.compare(BaseName, Qt::CaseInsensitive) == 0)
+        return true;
+    if (!entry.startsWith(BaseName + QLatin1Char('.'), Qt::CaseInsensitive))
+        return false;
+    const QString extension = entry.mid(BaseName.size() + 1);
+    return !extension.isEmpty() && !extension.contains(QLatin1Char('.'));
+}
+
 } // namespace
 
 QStringList findAll(const QString& folder) {
@@ -24,6 +36,12 @@ QStringList findAll(const QString& folder) {
             if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
                 found << dir.filePath(entry);
         }
+    }
+    // Then every other name a replaced logo can have (".webp", ".tiff", none), in name order.
+    for (const QString& entry : entries) {
+        const QString path = dir.filePath(entry);
+        if (isLogoName(entry) && !found.contains(path))
+            found << path;
     }
     return found;
 }

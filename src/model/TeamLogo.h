@@ -5,13 +5,16 @@
 #include <QStringList>
 
 // The picture of the user's team: "TeamLogo." plus an extension in the working folder, the
-// extensions tried in a fixed order. Names are matched without regard to case, as on the
-// systems the picture may have come from ("TeamLogo.JPG" is a jpg logo).
+// extensions of LogoExtensions tried first in their order, then any other extension a replaced
+// logo was saved with (".webp"), so every picture saved is found. Names are matched without
+// regard to case, as on the systems the picture may have come from ("TeamLogo.JPG" is a jpg
+// logo).
 namespace TeamLogo {
 
 // The first existing logo file in the folder, or empty.
 QString find(const QString& folder);
-// Every logo file in the folder, in the order of the extensions.
+// Every logo file in the folder: those of the fixed extensions in their order, then the others
+// in name order.
 QStringList findAll(const QString& folder);
 
 // Whether a picture of this size is scaled proportionally to fit its frame instead of being

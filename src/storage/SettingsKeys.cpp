@@ -95,6 +95,8 @@ constexpr Entry kEntries[] = {
     {SettingsKeys::CVUrl, "CVUrl", T, ""},
     // The squad list's share of the Players page's height, in thousandths; 0 before it is moved.
     {SettingsKeys::PlayersSplit, "PlayersSplit", I, "0"},
+    // The columns hidden in the team player statistics list, by number ("12,23"); empty: none.
+    {SettingsKeys::TeamStatsColumns, "TeamStatsColumns", T, ""},
 };
 
 constexpr bool entriesFollowEnumeration() {

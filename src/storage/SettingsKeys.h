@@ -86,6 +86,7 @@ public:
         CVersion,
         CVUrl,
         PlayersSplit,
+        TeamStatsColumns,
         KeyCount
     };
 

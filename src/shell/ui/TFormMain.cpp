@@ -726,11 +726,8 @@ int TFormMain::squadSize() {
 
 void TFormMain::UpdateImportActions() {
     const int players = squadSize();
+    // The command line enables by the same rules, so a page it refuses is refused here too.
     const ImportActionRules rules = ImportActionRules::For(m_teamNumber, m_seasonNumber, players);
-    // With a team but an empty squad list only the nets and match imports are taken away: the
-    // summary import keeps its state, as it completes a stored match (the import window refuses
-    // a summary whose match is not stored).
-    const bool summaryKeepsState = m_seasonNumber != 0 && m_teamNumber != 0 && players == 0;
     const struct {
         const char* action;
         TImportKind kind;
@@ -739,13 +736,11 @@ void TFormMain::UpdateImportActions() {
                    {"ActionImportMatchSummary", ikMatchSummary}, {"ActionImportGround", ikGround},
                    {"ActionImportClubInfo", ikClubInfo},       {"ActionImportPLayer", ikPlayer},
                    {"ActionImportPlayer2", ikPlayer}};
-    for (const auto& entry : imports) {
-        if (entry.kind == ikMatchSummary && summaryKeepsState)
-            continue;
+    for (const auto& entry : imports)
         action(QLatin1String(entry.action))->setEnabled(rules.Enabled(entry.kind));
-    }
     action(QStringLiteral("ActionSaveMembers"))->setEnabled(rules.saveMembers);
-    action(QStringLiteral("ActionSaveFinances"))->setEnabled(rules.saveFinances);    updateFirstStepsHint();
+    action(QStringLiteral("ActionSaveFinances"))->setEnabled(rules.saveFinances);
+    updateFirstStepsHint();
 }
 
 // Until a team is loaded the window says, in one line, what to do next.

@@ -5,6 +5,7 @@
 #include "model/PlayerMatchStats.h"
 #include "model/Vocabulary.h"
 #include "storage/DbConnection.h"
+#include "storage/DbError.h"
 #include "storage/DbStatement.h"
 #include "storage/ResultCode.h"
 #include "storage/SettingsStore.h"
@@ -347,8 +348,13 @@ private:
         Tally lostTo;
         Tally drawn;
         while (query.step()) {
-            const int other = opponent(query.integer(QStringLiteral("LRM_Home")),
-                                       query.integer(QStringLiteral("LRM_Away")));
+            const qint64 home = query.integer(QStringLiteral("LRM_Home"));
+            const qint64 away = query.integer(QStringLiteral("LRM_Away"));
+            // A stored scorecard of two other clubs (an opponent scouted) is no result of the
+            // club: its winner did not beat the club, nor did its sides draw with it.
+            if (home != m_team && away != m_team)
+                continue;
+            const int other = opponent(home, away);
             const qint64 winner = query.integer(QStringLiteral("LRM_ResultID"));
             if (winner == m_team)
                 beaten.count(other);
@@ -646,6 +652,17 @@ private:
     ClubRecords m_records;
 };
 
+// Opens the database when it is not open yet; a database that cannot be opened is a failed
+// read like any other, so the page keeps what it shows instead of showing nothing.
+void ensureOpen(TLRDB& db) {
+    if (db.connection().isOpen() || db.OpenDatabase() == ResultCode::Ok)
+        return;
+    const QString reason = db.connection().lastError();
+    throw DbError(db.connection().lastErrorCode() != 0 ? db.connection().lastErrorCode()
+                                                       : SQLITE_CANTOPEN,
+                  reason.isEmpty() ? QStringLiteral("the database cannot be opened") : reason);
+}
+
 } // namespace
 
 RecordsData::FilterChoices RecordsData::filterChoices() {
@@ -679,8 +696,7 @@ RecordsData::FilterChoices RecordsData::filterChoices() {
 
 RecordsData::Players RecordsData::recordPlayers(bool allPlayers) {
     Players players;
-    if (!m_db.connection().isOpen() && m_db.OpenDatabase() != ResultCode::Ok)
-        return players;
+    ensureOpen(m_db);
     const int team = SettingsStore(m_db.connection()).integer(SettingsKeys::TeamNumber);
     DbStatement query(m_db.connection(),
                       allPlayers
@@ -706,7 +722,6 @@ RecordsData::Thresholds RecordsData::thresholds() {
 
 ClubRecords RecordsData::compute(const PlayerStatsFilter& filter, const Players& players,
                                  const Thresholds& thresholds) {
-    if (!m_db.connection().isOpen() && m_db.OpenDatabase() != ResultCode::Ok)
-        return ClubRecords::empty();
+    ensureOpen(m_db);
     return Computation(m_db, filter, players, thresholds).run();
 }

@@ -54,12 +54,12 @@ public:
     FilterChoices filterChoices();
 
     // The current squad of the manager's club, or with allPlayers every player who has belonged
-    // to it; in stored order.
+    // to it; in stored order. Throws DbError, also when the database cannot be opened.
     Players recordPlayers(bool allPlayers);
     // The two thresholds as the settings hold them.
     Thresholds thresholds();
 
-    // Every record of the five tabs. When the database cannot be opened, every text is empty.
+    // Every record of the five tabs. Throws DbError, also when the database cannot be opened.
     ClubRecords compute(const PlayerStatsFilter& filter, const Players& players,
                         const Thresholds& thresholds);
 

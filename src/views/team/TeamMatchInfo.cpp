@@ -76,7 +76,10 @@ void countMatches(TLRDB& db, int team, const BoundSql& where, TeamMatchInfo::Row
     for (const char* count : counts)
         sql.add(QStringLiteral(", sum(case when ") + QLatin1String(count) +
                 QStringLiteral(" then 1 else 0 end)"));
-    sql.add(QStringLiteral(" from LRMatches cross join club where 1 = 1"));
+    // Only the club's own matches are its results: a stored scorecard of two other clubs (an
+    // opponent scouted) would otherwise count as a match lost and a toss lost.
+    sql.add(QStringLiteral(" from LRMatches cross join club where (LRM_Home = club.id or "
+                           "LRM_Away = club.id)"));
     sql.add(where);
     sql.add(QStringLiteral(" group by LRM_MatchType"));
     DbStatement query(db.connection(), sql.text());

@@ -21,8 +21,9 @@ struct TeamMatchFilter {
 
 // The club's match record and toss record per competition ("Match information" and "Toss
 // information" of the "Match Stats" team tab): two grouped statements over LRMatches and
-// LRMatchInnings give every row. A match won by the manager's club is a win, one won by any
-// other club a loss and one without a winner a draw; the toss likewise.
+// LRMatchInnings give every row. Only the matches the club played count (a stored scorecard of
+// two other clubs is none of its results): one won by the club is a win, one won by its opponent
+// a loss and one without a winner a draw; the toss likewise.
 class TeamMatchInfo {
 public:
     struct Row {

@@ -169,7 +169,15 @@ int TeamPlayerStats::compare(const Row& a, const Row& b, int column, bool bySurn
 }
 
 void TeamPlayerStats::sort(std::vector<Row>& rows, int column, bool ascending, bool bySurname) {
+    // A player without figures in a best-figures column (he did not bowl) has an empty cell,
+    // not "0-0": he goes after every bowler in either direction, or a best-first sort would
+    // put him ahead of the bowlers who took no wicket.
+    const bool figures = column == TeamStatsColumns::BestInnings ||
+                         column == TeamStatsColumns::BestMatch;
+    const auto blank = [&](const Row& row) { return figures && cell(row, column).isEmpty(); };
     std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
+        if (blank(a) != blank(b))
+            return blank(b);
         return ascending ? compare(a, b, column, bySurname) < 0
                          : compare(b, a, column, bySurname) < 0;
     });

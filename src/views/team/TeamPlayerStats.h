@@ -39,5 +39,6 @@ public:
     // best figures by wickets, and for as many wickets the more expensive first.
     static int compare(const Row& a, const Row& b, int column, bool bySurname);
     // Sorts by the column; descending reverses every comparison; equal rows keep their order.
+    // In the best-figures columns the players without figures (empty cells) come last both ways.
     static void sort(std::vector<Row>& rows, int column, bool ascending, bool bySurname);
 };

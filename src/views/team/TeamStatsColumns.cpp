@@ -1,5 +1,7 @@
 #include "views/team/TeamStatsColumns.h"
 
+#include <QStringList>
+
 namespace {
 
 struct ColumnInfo {
@@ -68,4 +70,24 @@ int TeamStatsColumns::find(const QString& caption) const {
 
 QString TeamStatsColumns::chooserText(int column) const {
     return at(column).caption + QStringLiteral(" (") + at(column).description + QLatin1Char(')');
+}
+
+QString TeamStatsColumns::hiddenText() const {
+    QStringList hidden;
+    for (int i = 0; i < Count; ++i) {
+        if (!at(i).shown)
+            hidden.append(QString::number(i));
+    }
+    return hidden.join(QLatin1Char(','));
+}
+
+void TeamStatsColumns::setHiddenText(const QString& text) {
+    for (Column& column : m_columns)
+        column.shown = true;
+    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int column = part.trimmed().toInt(&ok);
+        if (ok && column >= 0 && column < Count)
+            setShown(column, false);
+    }
 }

@@ -6,7 +6,7 @@
 
 // The 24 columns of the team player statistics list: caption, shown width, description, the
 // kind of value and whether the column is shown. The column chooser and the sort work on this
-// table; it lives as long as its list and is not stored.
+// table; which columns are hidden is kept across runs in its text form (hiddenText).
 class TeamStatsColumns {
 public:
     enum class Kind {
@@ -38,6 +38,12 @@ public:
     int find(const QString& caption) const;
     // The line of the column chooser: caption + " (" + description + ")".
     QString chooserText(int column) const;
+
+    // The hidden columns by number, joined by commas ("12,23"); empty when all are shown.
+    QString hiddenText() const;
+    // Shows every column but those the text names. Parts that name no column (a later build's
+    // column, a damaged value) are passed over, so at worst a column is shown.
+    void setHiddenText(const QString& text);
 
 private:
     std::array<Column, Count> m_columns;

@@ -89,3 +89,44 @@ TEST(TeamLogo, FailedWriteKeepsTheOldPicture) {
     files.sort();
     EXPECT_EQ(files, (QStringList{QStringLiteral("TeamLogo.jpg"), QStringLiteral("crest.png")}));
 }
+
+// A picture of a kind beyond the fixed list is saved under its own extension, and found again:
+// every name a replaced logo can have is a logo. The fixed extensions still come first.
+TEST(TeamLogo, EverySavedExtensionIsFoundAgain) {
+    struct Case {
+        const char* chosen;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"crest.webp", "TeamLogo.webp"},
+        {"crest.WEBP", "TeamLogo.WEBP"},
+        {"crest.tiff", "TeamLogo.tiff"},
+        {"crest", "TeamLogo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        QTemporaryDir dir;
+        ASSERT_TRUE(QImage(10, 10, QImage::Format_RGB32)
+                        .save(dir.filePath(QStringLiteral("TeamLogo.gif")), "PNG"));
+        QFile chosen(dir.filePath(QLatin1String(c.chosen)));
+        ASSERT_TRUE(chosen.open(QIODevice::WriteOnly));
+        chosen.write("picture bytes");
+        chosen.close();
+        const QString saved = TeamLogo::replace(dir.path(), chosen.fileName());
+        EXPECT_EQ(saved, dir.filePath(QLatin1String(c.saved)));
+        EXPECT_EQ(TeamLogo::find(dir.path()), saved);
+        EXPECT_EQ(TeamLogo::findAll(dir.path()), QStringList{saved}) << "the old gif is gone";
+    }
+
+    // Beside a logo of a fixed extension, the others follow it; names that only begin alike
+    // are no logos.
+    QTemporaryDir dir;
+    for (const char* name : {"TeamLogo.webp", "TeamLogo.png", "TeamLogo.png.bak", "TeamLogos.jpg",
+                             "TeamLogo."}) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
+    }
+    EXPECT_EQ(TeamLogo::findAll(dir.path()),
+              QStringList({dir.filePath(QStringLiteral("TeamLogo.png")),
+                           dir.filePath(QStringLiteral("TeamLogo.webp"))}));
+}

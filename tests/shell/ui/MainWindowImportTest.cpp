@@ -1,5 +1,6 @@
 #include "core/AppPaths.h"
 #include "core/FixedClock.h"
+#include "import/ImportActionRules.h"
 #include "import/ImportMessages.h"
 #include "import/ImportPipeline.h"
 #include "import/PageFile.h"
@@ -95,7 +96,9 @@ TEST_F(MainWindowImportTest, CopyToWagesCreatesTheWagesPageOnceAndShowsIt) {
     EXPECT_EQ(window->viewCreations(TFormMain::PageWages), 1);
 }
 
-TEST_F(MainWindowImportTest, EmptySquadListTakesAwayOnlyTheNetsAndMatchImports) {
+// An empty squad list takes away the imports of the pages that name the squad's players, the
+// match summary among them, as the command line's rules do; the other imports stay.
+TEST_F(MainWindowImportTest, EmptySquadListTakesAwayTheImportsThatNameItsPlayers) {
     ASSERT_TRUE(window->action(QStringLiteral("ActionImportMatchSummary"))->isEnabled());
     DbStatement release(window->connection(),
                         QStringLiteral("update LRPlayers set PLY_TeamID = 0 where PLY_TeamID = ?"));
@@ -104,11 +107,23 @@ TEST_F(MainWindowImportTest, EmptySquadListTakesAwayOnlyTheNetsAndMatchImports) 
     window->playersPage()->LoadPlayerList();
     window->UpdateImportActions();
     ASSERT_EQ(window->playersPage()->playerCount(), 0);
-    EXPECT_FALSE(window->action(QStringLiteral("ActionImportNets"))->isEnabled());
-    EXPECT_FALSE(window->action(QStringLiteral("ActionImportMatches"))->isEnabled());
-    EXPECT_TRUE(window->action(QStringLiteral("ActionImportMatchSummary"))->isEnabled())
-        << "a match summary completes a stored match and keeps its state";
-    EXPECT_TRUE(window->action(QStringLiteral("ActionImportSquad"))->isEnabled());
+    const ImportActionRules rules =
+        ImportActionRules::For(window->teamNumber(), 3, window->playersPage()->playerCount());
+    const struct {
+        const char* action;
+        TImportKind kind;
+        bool enabled;
+    } cases[] = {
+        {"ActionImportNets", ikNets, false},
+        {"ActionImportMatches", ikMatch, false},
+        {"ActionImportMatchSummary", ikMatchSummary, false},
+        {"ActionImportSquad", ikSquad, true},
+        {"ActionImportPlayer2", ikPlayer, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(window->action(QLatin1String(c.action))->isEnabled(), c.enabled) << c.action;
+        EXPECT_EQ(rules.Enabled(c.kind), c.enabled) << c.action << ": the command line's rule";
+    }
 }
 
 // The club and nets pages change the team: the main window shows its new staff and members

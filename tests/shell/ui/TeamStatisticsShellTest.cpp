@@ -11,6 +11,7 @@
 #include "views/team/ui/TFrameTeamStats.h"
 #include "views/team/ui/TeamPage.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -107,4 +108,28 @@ TEST_F(TeamStatisticsShellTest, PagesSitOnTheirTabsAndReloadAfterImports) {
     window->RefreshAfterImport(kinds({ikMatchSummary}));
     EXPECT_EQ(players->list()->topLevelItem(0)->text(0), QStringLiteral("Ab De Villiers"));
     EXPECT_EQ(window->viewCreations(TFormMain::PageTeamPlayerStats), 1);
+}
+
+// The match statistics are read again, with every filter back on "All", after scorecards only:
+// an import of any other page leaves the manager's filters and the figures as they were.
+TEST_F(TeamStatisticsShellTest, MatchStatsKeepTheirFiltersAfterImportsOfOtherPages) {
+    auto* matchStats = qobject_cast<TFrameTeamMatchInfo*>(
+        window->page(TFormMain::PageTeam, QStringLiteral("Match Stats")));
+    ASSERT_TRUE(matchStats);
+    auto* games = matchStats->findChild<QComboBox*>(QStringLiteral("ComboBoxGames"));
+    ASSERT_TRUE(games);
+    games->setCurrentIndex(games->findText(QStringLiteral("Home")));
+    ASSERT_EQ(games->currentText(), QStringLiteral("Home"));
+    matchStats->TimerMatchInfoTimer();
+
+    for (TImportKind kind :
+         {ikSquad, ikNets, ikPlayer, ikPavilion, ikGround, ikClubInfo, ikMatchSummary}) {
+        SCOPED_TRACE(int(kind));
+        window->RefreshAfterImport(kinds({kind}));
+        EXPECT_EQ(games->currentText(), QStringLiteral("Home"));
+        EXPECT_FALSE(matchStats->timer().isActive());
+    }
+    window->RefreshAfterImport(kinds({ikMatch}));
+    EXPECT_EQ(games->currentText(), QStringLiteral("All"));
+    EXPECT_TRUE(matchStats->timer().isActive());
 }

@@ -199,6 +199,41 @@ TEST_F(RecordsDataTest, ResultTalliesKeepTheTeamCountedFirstOnEqualCounts) {
     EXPECT_EQ(r.text(Tab::TeamTab, QStringLiteral("Draws")), QStringLiteral("Strollers (1)"));
 }
 
+// Scorecards of two other clubs (a manager scouting an opponent) are no results of the club:
+// their winners never join "Nemisis" nor their draws "Draws". The match aggregates still take
+// every stored match, the opponent of a match without the club being its away side.
+TEST_F(RecordsDataTest, OtherClubsMatchesAreNoResultsOfTheClub) {
+    rows.match({.id = 1, .home = Team, .away = Rovers, .winner = Rovers});
+    rows.innings({.match = 1, .innings = 1, .team = Team, .runs = 100, .wickets = 10});
+    rows.innings({.match = 1, .innings = 2, .team = Rovers, .runs = 101, .wickets = 2});
+    rows.match({.id = 2, .home = Strollers, .away = Team, .winner = 0});
+    struct Scouted {
+        int home;
+        int away;
+        int winner;
+    };
+    const Scouted scouted[] = {
+        {Wanderers, Strollers, Wanderers}, // a win of the Wanderers, twice
+        {Strollers, Wanderers, Wanderers},
+        {Wanderers, Rovers, 0}, // two draws of the Wanderers at home
+        {Wanderers, Strollers, 0},
+    };
+    int id = 10;
+    for (const Scouted& s : scouted)
+        rows.match({.id = id++, .home = s.home, .away = s.away, .winner = s.winner});
+    rows.innings({.match = 10, .innings = 1, .team = Wanderers, .runs = 400, .wickets = 3});
+    rows.innings({.match = 10, .innings = 2, .team = Strollers, .runs = 380, .wickets = 10});
+
+    const ClubRecords r = compute();
+    EXPECT_EQ(r.text(Tab::TeamTab, QStringLiteral("Nemisis")), QStringLiteral("Rovers (1)"));
+    EXPECT_EQ(r.text(Tab::TeamTab, QStringLiteral("Draws")), QStringLiteral("Strollers (1)"));
+    EXPECT_EQ(r.text(Tab::TeamTab, QStringLiteral("Bunny")), QString());
+    EXPECT_EQ(r.text(Tab::TeamTab, QStringLiteral("Highest Match Aggregate")),
+              QStringLiteral("780-13 v Strollers"));
+    EXPECT_EQ(r.text(Tab::TeamTab, QStringLiteral("Lowest Match Aggregate")),
+              QStringLiteral("201-12 v Rovers"));
+}
+
 // Two innings of the club: 150-2 with wickets at 10 and 45 (batsmen 1 and 3 out), and 60 all
 // out with wickets at 10, 45, 46, 50, ... 60. Positions 1 to 4: Ash, Birch, Cole, Dale.
 class PartnershipsTest : public RecordsDataTest {

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr int Team = MatchRows::Team;
@@ -169,6 +172,35 @@ TEST_F(TeamMatchInfoTest, FiltersRestrictEveryCountAndTheInnings) {
     // Home restricts the rows of each competition too: the away one-day defeat goes.
     EXPECT_EQ(compute({.games = 1})[1].matchCells(),
               cells({"1", "1", "0", "0", "1.0", "250", "250"}));
+}
+
+// Scorecards of two other clubs (a manager scouting an opponent) are none of the club's results:
+// under every filter the tables read as without them, the toss losses included.
+TEST_F(TeamMatchInfoTest, OtherClubsMatchesCountNowhere) {
+    const TeamMatchFilter filters[] = {
+        {}, {.games = 1}, {.games = 2}, {.weather = 1}, {.season = 12}, {.season = 30}};
+    std::vector<TeamMatchInfo::Rows> before;
+    for (const TeamMatchFilter& filter : filters)
+        before.push_back(compute(filter));
+    using M = MatchRows::Match;
+    // A win of another club, a draw between two others, each in a competition the club played
+    // in, and one at the weather of the club's away defeat.
+    rows.match(
+        M{.id = 20, .type = 3, .home = Other, .away = Third, .toss = Other, .winner = Other});
+    rows.match(M{.id = 21, .type = 4, .home = Third, .away = Other, .toss = Third, .winner = 0});
+    rows.match(M{.id = 22, .type = 3, .home = Third, .away = Other, .weather = 1, .toss = Third,
+                 .winner = Third});
+    rows.innings(20, 1, Other, 500);
+    rows.innings(20, 2, Third, 10);
+    for (std::size_t i = 0; i < std::size(filters); ++i) {
+        SCOPED_TRACE(i);
+        const TeamMatchInfo::Rows after = compute(filters[i]);
+        for (std::size_t row = 0; row < after.size(); ++row) {
+            const std::string label = after[row].label.toStdString();
+            EXPECT_EQ(after[row].matchCells(), before[i][row].matchCells()) << label;
+            EXPECT_EQ(after[row].tossCells(), before[i][row].tossCells()) << label;
+        }
+    }
 }
 
 TEST(TeamMatchInfoRowTest, WinLossRatio) {

@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+
 namespace {
 
 constexpr int Team = MatchRows::Team;
@@ -170,6 +175,7 @@ TEST(TeamPlayerStatsSortTest, ColumnsNamesAndBestFigures) {
         row.name = QLatin1String(name);
         row.figures.bestInningsWickets = wickets;
         row.figures.bestInningsRuns = runs;
+        row.figures.bestInnings = QStringLiteral("%1-%2").arg(wickets).arg(runs);
         row.figures.catches = catches;
         return row;
     };
@@ -211,6 +217,56 @@ TEST(TeamPlayerStatsSortTest, ColumnsNamesAndBestFigures) {
     }
 }
 
+// A player who never bowled has no best figures (an empty cell, his figures 0 for 0): he sorts
+// after every bowler both ways, the wicketless ones included, and never ahead of them in a
+// best-first sort.
+TEST(TeamPlayerStatsSortTest, PlayersWithoutBowlingSortLast) {
+    auto row = [](const char* name, std::optional<std::pair<int, int>> best) {
+        Row r;
+        r.name = QLatin1String(name);
+        if (best) {
+            r.figures.bowlingMatches = 1;
+            r.figures.bestInningsWickets = r.figures.bestMatchWickets = best->first;
+            r.figures.bestInningsRuns = r.figures.bestMatchRuns = best->second;
+            r.figures.bestInnings = r.figures.bestMatch =
+                QStringLiteral("%1-%2").arg(best->first).arg(best->second);
+        }
+        return r;
+    };
+    const std::vector<Row> start = {row("Batsman One", std::nullopt),
+                                    row("Costly", std::pair(0, 40)),
+                                    row("Batsman Two", std::nullopt),
+                                    row("Taker", std::pair(2, 30)),
+                                    row("Tidy", std::pair(0, 12))};
+    struct Case {
+        int column;
+        bool ascending;
+        std::vector<const char*> order;
+    };
+    const Case cases[] = {
+        {TeamStatsColumns::BestInnings,
+         false,
+         {"Taker", "Tidy", "Costly", "Batsman One", "Batsman Two"}},
+        {TeamStatsColumns::BestInnings,
+         true,
+         {"Costly", "Tidy", "Taker", "Batsman One", "Batsman Two"}},
+        {TeamStatsColumns::BestMatch,
+         false,
+         {"Taker", "Tidy", "Costly", "Batsman One", "Batsman Two"}},
+        {TeamStatsColumns::BestMatch,
+         true,
+         {"Costly", "Tidy", "Taker", "Batsman One", "Batsman Two"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.column) + (c.ascending ? " ascending" : " descending"));
+        std::vector<Row> rows = start;
+        TeamPlayerStats::sort(rows, c.column, c.ascending, false);
+        ASSERT_EQ(rows.size(), c.order.size());
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(rows[i].name, QLatin1String(c.order[i])) << i;
+    }
+}
+
 TEST(TeamStatsColumnsTest, CaptionsWidthsAndChoice) {
     TeamStatsColumns columns;
     EXPECT_EQ(columns.find(QStringLiteral("runs")), 4);
@@ -224,4 +280,33 @@ TEST(TeamStatsColumnsTest, CaptionsWidthsAndChoice) {
     EXPECT_EQ(columns.shownWidth(23), 0);
     columns.setShown(23, true);
     EXPECT_EQ(columns.shownWidth(23), 50);
+}
+
+// The stored form of the column choice: the hidden columns by number. What names no column is
+// passed over, so a damaged value never hides more than it names.
+TEST(TeamStatsColumnsTest, HiddenColumnsAsText) {
+    struct Case {
+        const char* stored;
+        std::vector<int> hidden;
+        const char* written; // hiddenText() after reading it
+    };
+    const Case cases[] = {
+        {"", {}, ""},
+        {"23", {23}, "23"},
+        {"20,12,23", {12, 20, 23}, "12,20,23"},
+        {" 3 ,, 3,", {3}, "3"},
+        {"23,x,-1,24,99,4.5", {23}, "23"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        TeamStatsColumns columns;
+        columns.setShown(1, false); // replaced by what is read
+        columns.setHiddenText(QLatin1String(c.stored));
+        for (int column = 0; column < TeamStatsColumns::Count; ++column) {
+            const bool hidden =
+                std::find(c.hidden.begin(), c.hidden.end(), column) != c.hidden.end();
+            EXPECT_EQ(columns.at(column).shown, !hidden) << column;
+        }
+        EXPECT_EQ(columns.hiddenText(), QLatin1String(c.written));
+    }
 }

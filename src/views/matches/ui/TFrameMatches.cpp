@@ -295,23 +295,34 @@ void TFrameMatches::headerClicked(int column) {
         m_descending = !m_descending;
     else
         m_sortColumn = column;
-    // The selection stays with its matches.
+    // The selection stays with its matches. Sorting changes no selection: the shown match, its
+    // open tab and a change of selection still waiting for the timer all stay as they are,
+    // although the rows are laid out anew (which clears the view's selection on the way).
     const QList<int> selected = selectedMatches();
+    const QModelIndex current = m_view->currentIndex();
+    const int currentMatch = current.isValid() ? m_model->row(current.row()).info.match : 0;
     QList<MatchList::Row> rows = m_model->rows();
     MatchList::sort(rows, m_sortColumn, m_descending);
+    m_resorting = true;
     m_model->setRows(std::move(rows));
     applySort();
     QItemSelection selection;
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (selected.contains(m_model->row(row).info.match))
+        const int match = m_model->row(row).info.match;
+        if (selected.contains(match))
             selection.select(m_model->index(row, 0),
                              m_model->index(row, MatchList::ColumnCount - 1));
+        if (match == currentMatch && currentMatch != 0)
+            m_view->selectionModel()->setCurrentIndex(m_model->index(row, 0),
+                                                      QItemSelectionModel::NoUpdate);
     }
     m_view->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    m_resorting = false;
 }
 
 void TFrameMatches::selectionChanged() {
-    m_selectionTimer.start();
+    if (!m_resorting)
+        m_selectionTimer.start();
 }
 
 QList<int> TFrameMatches::selectedRows() const {

@@ -95,6 +95,8 @@ private:
     int m_sortColumn = MatchList::ColumnDate;
     bool m_descending = true;
     QTimer m_selectionTimer;
+    // While a sort lays the rows out anew, the selection it restores is no change of it.
+    bool m_resorting = false;
 
     QComboBox* m_games = nullptr;
     QComboBox* m_type = nullptr;

@@ -3,6 +3,7 @@
 #include "storage/DbConnection.h"
 #include "storage/DbError.h"
 #include "storage/TLRDB.h"
+#include "views/common/ui/ReadProblemLine.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -74,8 +75,11 @@ TFrameRecords::TFrameRecords(TLRDB& db, QWidget* parent)
     for (int t = 0; t < ClubRecords::TabCount; ++t)
         m_tabs->addTab(buildTab(m_records.tabs[size_t(t)], t), m_records.tabs[size_t(t)].caption);
 
+    m_problem = new ReadProblemLine(this);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(panel);
+    layout->addWidget(m_problem);
     layout->addWidget(m_tabs, 1);
 }
 
@@ -143,10 +147,10 @@ void TFrameRecords::reloadAfterSettings(const SettingsChanges& changes) {
         m_timer.start();
 }
 
+// Each computation starts from empty records, so a record without a holder shows nothing; the
+// texts shown are only replaced once the new ones are read, so a failed read keeps them.
 void TFrameRecords::ShowRecords() {
     m_timer.stop();
-    m_records = ClubRecords::empty();
-    showRecords();
     fillChoosers();
     rebuildPlayers();
     Recalculate();
@@ -174,8 +178,9 @@ void TFrameRecords::fillChoosers() {
 void TFrameRecords::rebuildPlayers() {
     try {
         m_players = m_data.recordPlayers(m_allPlayers->isChecked());
-    } catch (const DbError&) {
-        m_players.clear();
+        m_playersProblem.clear();
+    } catch (const DbError& e) {
+        m_playersProblem = e.message();
     }
 }
 
@@ -193,12 +198,19 @@ PlayerStatsFilter TFrameRecords::filter() const {
 void TFrameRecords::Recalculate() {
     m_timer.stop();
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString problem = m_playersProblem;
     try {
-        m_records = m_data.compute(filter(), m_players, m_data.thresholds());
-    } catch (const DbError&) {
-        // What could not be read stays empty.
-        m_records = ClubRecords::empty();
+        if (problem.isEmpty())
+            m_records = m_data.compute(filter(), m_players, m_data.thresholds());
+    } catch (const DbError& e) {
+        problem = e.message();
     }
+    // Records of another player list, or half read, would pass for the records asked for: the
+    // page keeps the ones it shows and says why.
+    m_problem->say(problem.isEmpty()
+                       ? QString()
+                       : QStringLiteral("The records could not be read again (") + problem +
+                             QStringLiteral("); they show what was read before."));
     showRecords();
     QApplication::restoreOverrideCursor();
     Q_EMIT recalculated();

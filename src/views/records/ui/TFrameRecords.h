@@ -13,11 +13,13 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QTabWidget;
+class ReadProblemLine;
 class TLRDB;
 
 // The "Records" page: the club's team and player records, top-ten lists, best partnerships and
 // fielding and appearance records over the stored matches, under a panel of match filters.
-// A filter change recomputes half a second after the last change.
+// A filter change recomputes half a second after the last change. A computation that cannot
+// read the database keeps the records shown before and says why above them.
 class TFrameRecords : public MainWindowPage {
     Q_OBJECT
 public:
@@ -42,6 +44,7 @@ public:
     const RecordsData::Players& recordPlayers() const { return m_players; }
     QTimer& timer() { return m_timer; }
     QTabWidget* tabs() const { return m_tabs; }
+    ReadProblemLine* problemLine() const { return m_problem; }
 
 Q_SIGNALS:
     void recalculated();
@@ -50,6 +53,8 @@ private:
     QComboBox* newChooser(const QString& name);
     QWidget* buildTab(const ClubRecords::Tab& tab, int index);
     void fillChoosers();
+    // The record player list again; when it cannot be read the list stays as it was and the
+    // reason is kept for the next computation to tell.
     void rebuildPlayers();
     void filterChanged();
     void allPlayersClicked();
@@ -61,6 +66,7 @@ private:
     bool m_filling = false;
     ClubRecords m_records;
     RecordsData::Players m_players;
+    QString m_playersProblem; // why the record player list could not be read again
 
     QComboBox* m_gameType = nullptr;
     QComboBox* m_games = nullptr;
@@ -70,6 +76,7 @@ private:
     QComboBox* m_season = nullptr;
     QCheckBox* m_allPlayers = nullptr;
     QTabWidget* m_tabs = nullptr;
+    ReadProblemLine* m_problem = nullptr;
     // Per tab: the result labels in line order, then the list lines in list order.
     std::array<std::vector<QLabel*>, ClubRecords::TabCount> m_results;
     std::array<std::vector<QLabel*>, ClubRecords::TabCount> m_listLines;

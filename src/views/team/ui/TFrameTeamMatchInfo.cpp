@@ -157,7 +157,9 @@ void TFrameTeamMatchInfo::load(int step) {
         ShowTeamMatchInfo();
 }
 
+// Only scorecards change the club's match record; a reload puts every chooser back on "All", so
+// the pages that change nothing here leave the manager's choice alone.
 void TFrameTeamMatchInfo::reloadAfterImport(const ImportedKinds& imported) {
-    if (imported[ikSquad] || imported[ikNets] || imported[ikMatch] || imported[ikPlayer])
+    if (imported[ikMatch])
         ShowTeamMatchInfo();
 }

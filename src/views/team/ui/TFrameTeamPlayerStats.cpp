@@ -2,6 +2,9 @@
 
 #include "model/AppSettings.h"
 #include "storage/DbError.h"
+#include "storage/SettingsStore.h"
+#include "storage/TLRDB.h"
+#include "views/common/ui/ReadProblemLine.h"
 #include "views/team/TeamFilterChoices.h"
 #include "views/team/ui/FilterChooser.h"
 #include "views/team/ui/TFormColumnselect.h"
@@ -68,8 +71,11 @@ TFrameTeamPlayerStats::TFrameTeamPlayerStats(TLRDB& db, QWidget* parent)
     connect(m_columnSelect, &QAction::triggered, this, &TFrameTeamPlayerStats::chooseColumns);
     applyColumns();
 
+    m_problem = new ReadProblemLine(this);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filters);
+    layout->addWidget(m_problem);
     layout->addWidget(m_list, 1);
 }
 
@@ -129,14 +135,15 @@ bool TFrameTeamPlayerStats::allPlayers() const {
     return m_allPlayers->isChecked();
 }
 
-// The list is empty from the start of a fill until it is filled again.
+// A database that cannot be read keeps the rows shown before, in the order now asked for, and
+// the line above them says why: an empty list would read as a squad without figures.
 void TFrameTeamPlayerStats::fillList() {
-    m_list->clear();
-    m_rows.clear();
     try {
         m_rows = TeamPlayerStats::load(m_db, filter(), allPlayers());
-    } catch (const DbError&) {
-        // A database that cannot be read: the list stays empty.
+        m_problem->say(QString());
+    } catch (const DbError& e) {
+        m_problem->say(QStringLiteral("The statistics could not be read again (") + e.message() +
+                       QStringLiteral("); the list shows them as they were read before."));
     }
     TeamPlayerStats::sort(m_rows, m_sortColumn, m_ascending, m_bySurname);
     showRows();
@@ -185,13 +192,47 @@ void TFrameTeamPlayerStats::sortBy(int column) {
 }
 
 void TFrameTeamPlayerStats::chooseColumns() {
-    if (columnSelectDialog()->choose(m_columns))
-        applyColumns();
+    if (!columnSelectDialog()->choose(m_columns))
+        return;
+    applyColumns();
+    storeColumns();
 }
 
+void TFrameTeamPlayerStats::readColumns() {
+    try {
+        m_columns.setHiddenText(
+            SettingsStore(m_db.connection()).text(SettingsKeys::TeamStatsColumns));
+    } catch (const DbError& e) {
+        m_problem->say(QStringLiteral("The column choice could not be read (") + e.message() +
+                       QStringLiteral("); the columns stay as they are."));
+    }
+    applyColumns();
+}
+
+// The choice holds for this run whatever happens; a failed write only means it is not kept.
+void TFrameTeamPlayerStats::storeColumns() {
+    SettingsStore settings(m_db.connection());
+    QString reason;
+    try {
+        const int rc = settings.setText(SettingsKeys::TeamStatsColumns, m_columns.hiddenText());
+        if (rc != 0)
+            reason = settings.lastError().isEmpty() ? QStringLiteral("result %1").arg(rc)
+                                                    : settings.lastError();
+    } catch (const DbError& e) {
+        reason = e.message();
+    }
+    if (!reason.isNull())
+        m_problem->say(QStringLiteral("The column choice could not be stored (") + reason +
+                       QStringLiteral("); it holds until the program ends."));
+}
+
+// The stored column choice is read with the rest of the data, so a restored database brings
+// its own.
 void TFrameTeamPlayerStats::load(int step) {
-    if (step == LoadStep)
-        ShowTeamPlayerStats();
+    if (step != LoadStep)
+        return;
+    readColumns();
+    ShowTeamPlayerStats();
 }
 
 void TFrameTeamPlayerStats::applySettings(const AppSettings& values) {

@@ -14,6 +14,7 @@ class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QTreeWidget;
+class ReadProblemLine;
 class TFormColumnselect;
 class TLRDB;
 
@@ -21,7 +22,9 @@ class TLRDB;
 // player who ever batted for the club) with his batting, fielding and bowling figures under
 // eight filters. A click on a column header sorts by it (the same column again turns the
 // order round); the list's context menu chooses the columns shown. A change of a filter
-// restarts a one-second timer, and the list is filled once when it fires.
+// restarts a one-second timer, and the list is filled once when it fires. A fill that cannot
+// read the database keeps the rows shown before and says why above them. The columns chosen
+// are kept in the settings across runs.
 class TFrameTeamPlayerStats : public MainWindowPage {
     Q_OBJECT
 public:
@@ -37,7 +40,7 @@ public:
     void TimerTeamStatsTimer();
     // A click on a column's header.
     void sortBy(int column);
-    // "Column Select" of the context menu.
+    // "Column Select" of the context menu; the choice made with "Ok" is stored.
     void chooseColumns();
 
     PlayerStatsFilter filter() const;
@@ -55,6 +58,7 @@ public:
     QTimer& timer() { return m_timer; }
     QTreeWidget* list() const { return m_list; }
     QAction* columnSelectAction() const { return m_columnSelect; }
+    ReadProblemLine* problemLine() const { return m_problem; }
     // Made on first use; lives with the page.
     TFormColumnselect* columnSelectDialog();
 
@@ -63,6 +67,9 @@ private:
     void fillList();
     void showRows();
     void applyColumns();
+    // The columns as last stored, and storing them after a choice.
+    void readColumns();
+    void storeColumns();
 
     TLRDB& m_db;
     QTimer m_timer;
@@ -84,4 +91,5 @@ private:
     QTreeWidget* m_list = nullptr;
     QAction* m_columnSelect = nullptr;
     TFormColumnselect* m_columnDialog = nullptr;
+    ReadProblemLine* m_problem = nullptr;
 };

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 // The "Matches" page on a real window over four stored matches: the filters, the list and its
 // order, the match shown after the selection settles, and the changes made from the list.
 namespace {
@@ -207,6 +209,50 @@ TEST_F(TFrameMatchesTest, TheSelectedMatchShowsAfterTheDelay) {
     EXPECT_EQ(label("LabelDate"), QString());
     EXPECT_EQ(find<QGroupBox>("GroupBoxAttendance")->title(), QStringLiteral("Attendance"));
     EXPECT_FALSE(action("ActionChangeMatchType")->isEnabled());
+}
+
+// A sort lays the rows out anew but changes no selection: the shown match and its open tab
+// stay, whichever selected row the new order puts first, and nothing waits to show again.
+TEST_F(TFrameMatchesTest, SortingKeepsTheShownMatchAndItsTab) {
+    click(M::OneDay);
+    click(M::Twenty20, Qt::ControlModifier);
+    page.TimerMatchesTimer();
+    ASSERT_EQ(page.shownMatch(), M::OneDay);
+    tabs()->setCurrentIndex(2);
+    const QList<int> selected = page.selectedMatches();
+    ASSERT_EQ(selected.size(), 2);
+
+    struct Case {
+        int column;
+        int firstSelected; // in the new order
+    };
+    const Case cases[] = {
+        {MatchList::ColumnDate, M::Twenty20}, // oldest first now
+        {MatchList::ColumnType, M::OneDay},   // still ascending
+        {MatchList::ColumnType, M::Twenty20}, // descending
+        {MatchList::ColumnGame, M::Twenty20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        clickHeader(c.column);
+        EXPECT_EQ(page.selectedMatches().first(), c.firstSelected);
+        QList<int> now = page.selectedMatches();
+        std::sort(now.begin(), now.end());
+        QList<int> before = selected;
+        std::sort(before.begin(), before.end());
+        EXPECT_EQ(now, before);
+        EXPECT_FALSE(page.selectionTimer().isActive());
+        EXPECT_EQ(page.shownMatch(), M::OneDay);
+        EXPECT_EQ(tabs()->currentIndex(), 2);
+    }
+
+    // A change of selection still waiting when the list is sorted shows as it would have.
+    click(M::FirstClass);
+    ASSERT_TRUE(page.selectionTimer().isActive());
+    clickHeader(MatchList::ColumnResult);
+    EXPECT_TRUE(page.selectionTimer().isActive());
+    page.TimerMatchesTimer();
+    EXPECT_EQ(page.shownMatch(), M::FirstClass);
 }
 
 TEST_F(TFrameMatchesTest, AFirstClassMatchShowsFourScorecards) {

@@ -3,6 +3,7 @@
 #include "support/MatchRows.h"
 #include "support/ModelDatabase.h"
 #include "support/QStringPrinter.h"
+#include "views/common/ui/ReadProblemLine.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -171,4 +172,46 @@ TEST_F(TFrameRecordsTest, AScorecardImportShowsItsRecordsAtOnce) {
     imported[ikMatch] = true;
     frame->reloadAfterImport(imported);
     EXPECT_EQ(label("LabelTeamHighestScoreBatting1st"), QStringLiteral("301-3 v Rovers"));
+}
+
+// A reload that cannot read the database keeps the records shown and says why above them; the
+// next reload that can read them shows them and takes the line away.
+TEST_F(TFrameRecordsTest, AFailedReloadKeepsTheRecordsAndSaysWhy) {
+    struct Case {
+        const char* table; // made unreadable for the reload
+        bool showRecords;  // the full reload rather than the one after an import
+    };
+    const Case cases[] = {
+        {"LRMatchInnings", false}, // the team records
+        {"LRPlayers", false},      // the record player list
+        {"LRMatchBat", true},      // the player records
+    };
+    MainWindowPage::ImportedKinds imported{};
+    imported[ikMatch] = true;
+    ReadProblemLine* problem = frame->problemLine();
+    ASSERT_TRUE(problem);
+    EXPECT_TRUE(problem->isHidden());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString table = QLatin1String(c.table);
+        db.exec(QStringLiteral("alter table %1 rename to Unreadable").arg(table));
+        if (c.showRecords)
+            frame->ShowRecords();
+        else
+            frame->reloadAfterImport(imported);
+        EXPECT_EQ(label("LabelTeamHighestScoreBatting1st"), QStringLiteral("250-6 v Rovers"));
+        EXPECT_EQ(label("LabelBattingMostRuns"), QStringLiteral("Adam Ash 40 (ave : 40.0)"));
+        EXPECT_EQ(frame->recordPlayers().size(), 2u);
+        EXPECT_FALSE(problem->isHidden());
+        EXPECT_TRUE(
+            problem->text().startsWith(QStringLiteral("The records could not be read again (")))
+            << problem->text().toStdString();
+        EXPECT_TRUE(problem->text().contains(table, Qt::CaseInsensitive))
+            << problem->text().toStdString();
+
+        db.exec(QStringLiteral("alter table Unreadable rename to %1").arg(table));
+        frame->reloadAfterImport(imported);
+        EXPECT_TRUE(problem->isHidden());
+        EXPECT_EQ(label("LabelBattingMostRuns"), QStringLiteral("Adam Ash 40 (ave : 40.0)"));
+    }
 }

@@ -1,6 +1,7 @@
 #include "support/MatchRows.h"
 #include "support/ModelDatabase.h"
 #include "support/QStringPrinter.h"
+#include "views/common/ui/ReadProblemLine.h"
 #include "views/team/ui/TFormColumnselect.h"
 #include "views/team/ui/TFrameTeamMatchInfo.h"
 #include "views/team/ui/TFrameTeamPlayerStats.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 
 namespace {
 
@@ -235,4 +237,79 @@ TEST_F(TeamStatisticsPagesTest, PlayerListSortsRefillsAndChoosesColumns) {
     EXPECT_TRUE(page.sortAscending());
     EXPECT_EQ(page.filter().gameType, 0);
     EXPECT_TRUE(list->isColumnHidden(23));
+}
+
+// A refill that cannot read the database keeps the rows shown, in the order asked for, and says
+// why above them; the next refill that can read them takes the line away.
+TEST_F(TeamStatisticsPagesTest, PlayerListKeepsItsRowsWhenARefillFails) {
+    TFrameTeamPlayerStats page(db.lr);
+    page.show();
+    page.load(TFrameTeamPlayerStats::LoadStep);
+    QTreeWidget* list = page.list();
+    const QStringList shown = names(list);
+    ASSERT_EQ(shown.size(), 2);
+    ReadProblemLine* problem = page.problemLine();
+    EXPECT_TRUE(problem->isHidden());
+
+    struct Case {
+        const char* table;
+        std::function<void()> refill;
+    };
+    MainWindowPage::ImportedKinds imported{};
+    imported[ikMatch] = true;
+    const Case cases[] = {
+        {"LRMatchBowl", [&] { page.reloadAfterImport(imported); }},
+        {"LRPlayers", [&] { page.ShowTeamPlayerStats(); }},
+        {"LRMatchBat", [&] { page.TimerTeamStatsTimer(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString table = QLatin1String(c.table);
+        db.exec(QStringLiteral("alter table %1 rename to Unreadable").arg(table));
+        c.refill();
+        EXPECT_EQ(names(list), shown);
+        EXPECT_EQ(list->topLevelItem(0)->text(4), QStringLiteral("85"));
+        EXPECT_FALSE(problem->isHidden());
+        EXPECT_TRUE(problem->text().contains(table, Qt::CaseInsensitive))
+            << problem->text().toStdString();
+        db.exec(QStringLiteral("alter table Unreadable rename to %1").arg(table));
+        page.TimerTeamStatsTimer();
+        EXPECT_TRUE(problem->isHidden());
+        EXPECT_EQ(names(list), shown);
+    }
+}
+
+// The columns chosen with "Ok" are there again the next time the page is made (the next run).
+TEST_F(TeamStatisticsPagesTest, TheColumnChoiceIsKeptAcrossRuns) {
+    auto untickAndPressOk = [](TFrameTeamPlayerStats& page, std::initializer_list<int> columns) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<TFormColumnselect*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            ran = true;
+            for (int column : columns)
+                dialog->list()->item(column)->setCheckState(Qt::Unchecked);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ButtonOk")),
+                              Qt::LeftButton);
+        });
+        page.columnSelectAction()->trigger();
+        EXPECT_TRUE(ran);
+    };
+    {
+        TFrameTeamPlayerStats first(db.lr);
+        first.show();
+        first.load(TFrameTeamPlayerStats::LoadStep);
+        EXPECT_FALSE(first.list()->isColumnHidden(TeamStatsColumns::BestMatch));
+        untickAndPressOk(first, {TeamStatsColumns::BestMatch, 23});
+        EXPECT_TRUE(first.list()->isColumnHidden(23));
+    }
+    TFrameTeamPlayerStats next(db.lr);
+    next.show();
+    next.load(TFrameTeamPlayerStats::LoadStep);
+    for (int column = 0; column < TeamStatsColumns::Count; ++column) {
+        const bool hidden = column == TeamStatsColumns::BestMatch || column == 23;
+        EXPECT_EQ(next.list()->isColumnHidden(column), hidden) << column;
+        EXPECT_EQ(next.columns().at(column).shown, !hidden) << column;
+    }
+    EXPECT_EQ(next.list()->columnWidth(TeamStatsColumns::BestInnings), 40);
 }
