@@ -67,7 +67,8 @@ TEST_F(InningsScorecardTest, AOneDayInningsWithDismissalsTotalsAndFallOfWickets)
     // Did not bat: no dismissal and no figures.
     EXPECT_EQ(battingRow(9).mid(1), texts({"", "", "", "", "", ""}));
 
-    EXPECT_EQ(bowlingRow(0), texts({"Smith", "10", "1", "40", "3", "0", "1"}));
+    // The bowler's name as the batting lines show it: "J. Smith" keeps its initial.
+    EXPECT_EQ(bowlingRow(0), texts({"J. Smith", "10", "1", "40", "3", "0", "1"}));
     EXPECT_EQ(card.bowling()[0].nameHint, QStringLiteral("Attacking"));
     EXPECT_EQ(bowlingRow(4)[1], QStringLiteral("6.4"));
     EXPECT_EQ(bowlingRow(6), texts({"", "", "", "", "", "", ""}));
@@ -84,6 +85,31 @@ TEST_F(InningsScorecardTest, AOneDayInningsWithDismissalsTotalsAndFallOfWickets)
     EXPECT_EQ(card.batsmanLines(),
               texts({"Ōtani 72 (55)", "A. Tiger 45 (60)", "C. Stripe 30 (41)"}));
     EXPECT_EQ(card.bowlerLines(), texts({"Smith 3-40", "Παπαδόπουλος 3-45", "O'Neill 1-38"}));
+}
+
+// A bowling line comes with the short form of the name already; the scorecard shows it as it
+// comes, in the table and among the best bowlers, so a surname of two words stays whole.
+TEST_F(InningsScorecardTest, ABowlersShortNameIsNotShortenedAgain) {
+    struct Case {
+        const char* stored;
+        const char* shown;
+    };
+    const Case cases[] = {{"Zoë Ó Briain", "Ó Briain"},
+                          {"Nikolai Ó Sé", "Ó Sé"},
+                          {"Smith", "Smith"}};
+    for (const Case& c : cases) {
+        data.connection().exec(
+            QStringLiteral("update LRPlayers set PLY_Name = '%1' where PLY_ID = (select "
+                           "ABO_PlayerID from LRMatchBowl where ABO_MatchID = %2 and "
+                           "ABO_Innings = 1 and ABO_BowlNo = 1)")
+                .arg(QString::fromUtf8(c.stored))
+                .arg(M::OneDay));
+        ASSERT_TRUE(load(M::OneDay, 1));
+        EXPECT_EQ(bowlingRow(0)[0], QString::fromUtf8(c.shown)) << c.stored;
+        ASSERT_FALSE(card.bowlerLines().isEmpty());
+        EXPECT_TRUE(card.bowlerLines().first().startsWith(QString::fromUtf8(c.shown) + u' '))
+            << card.bowlerLines().first().toStdString();
+    }
 }
 
 TEST_F(InningsScorecardTest, AllOutAndSecondInningsOfAFirstClassMatch) {
