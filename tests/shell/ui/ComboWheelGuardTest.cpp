@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -22,6 +23,9 @@ protected:
         area.resize(400, 300);
         auto* page = new QWidget;
         auto* layout = new QVBoxLayout(page);
+        // The box the focus starts in, above the filter.
+        search = new QLineEdit(page);
+        layout->addWidget(search);
         layout->addSpacing(150);
         combo = new QComboBox(page);
         combo->addItems({QStringLiteral("All"), QStringLiteral("Friendly"), QStringLiteral("Cup")});
@@ -30,6 +34,9 @@ protected:
         area.setWidget(page);
         area.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+        area.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+        search->setFocus();
     }
 
     void wheelDown() {
@@ -41,6 +48,7 @@ protected:
 
     ComboWheelGuard guard;
     QScrollArea area;
+    QLineEdit* search = nullptr;
     QComboBox* combo = nullptr;
 };
 
@@ -53,8 +61,6 @@ TEST_F(ComboWheelGuardTest, TheWheelScrollsThePageUntilTheComboBoxHasTheFocus) {
     EXPECT_EQ(combo->currentIndex(), 0);
     EXPECT_GT(area.verticalScrollBar()->value(), 0);
 
-    area.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
     combo->setFocus();
     ASSERT_TRUE(combo->hasFocus());
     const int scrolled = area.verticalScrollBar()->value();

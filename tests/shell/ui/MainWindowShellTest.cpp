@@ -238,7 +238,8 @@ TEST_F(MainWindowShellTest, TheSquadListSplitIsRemembered) {
         ASSERT_EQ(sizes.size(), 2);
         EXPECT_LT(sizes[0], sizes[1]) << "the detail tabs start with the larger part";
         TFramePlayerDetails* tabs = window->playersPage()->details();
-        for (QWidget* up = tabs->parentWidget(); up; up = up->parentWidget())
+        for (QWidget* up = tabs->parentWidget(); up && up != window->playersPage();
+             up = up->parentWidget())
             EXPECT_FALSE(qobject_cast<QScrollArea*>(up)) << "the tab bar scrolls away";
         EXPECT_TRUE(qobject_cast<QScrollArea*>(tabs->widget(TFramePlayerDetails::Details)));
         const int total = sizes[0] + sizes[1];

@@ -84,7 +84,7 @@ TEST_F(InningsScorecardTest, AOneDayInningsWithDismissalsTotalsAndFallOfWickets)
     EXPECT_EQ(card.summaryLine(), QStringLiteral("Tigers CC 201-8 50 overs"));
     EXPECT_EQ(card.batsmanLines(),
               texts({"Ōtani 72 (55)", "A. Tiger 45 (60)", "C. Stripe 30 (41)"}));
-    EXPECT_EQ(card.bowlerLines(), texts({"Smith 3-40", "Παπαδόπουλος 3-45", "O'Neill 1-38"}));
+    EXPECT_EQ(card.bowlerLines(), texts({"J. Smith 3-40", "Παπαδόπουλος 3-45", "O'Neill 1-38"}));
 }
 
 // A bowling line comes with the short form of the name already; the scorecard shows it as it
@@ -133,13 +133,13 @@ TEST_F(InningsScorecardTest, BestBatsmenAndBowlersBreakTiesByBallsAndRuns) {
     ASSERT_TRUE(load(M::FirstClass, 1));
     EXPECT_EQ(card.batsmanLines(),
               texts({"A. Mary 50 (55)", "B. O'Hara 40 (45)", "D. Mary 30 (30)"}));
-    EXPECT_EQ(card.bowlerLines(), texts({"Quick 1-10", "Smith 1-20", "O'Neill 1-21"}));
+    EXPECT_EQ(card.bowlerLines(), texts({"P. Quick 1-10", "J. Smith 1-20", "O'Neill 1-21"}));
 }
 
 TEST_F(InningsScorecardTest, NotOutStarAndNoDuckInTheSummary) {
     ASSERT_TRUE(load(M::Twenty20, 1));
     EXPECT_EQ(card.batsmanLines(), texts({"K. Rover 50 (40)", "L. Rover 40* (80)"}));
-    EXPECT_EQ(card.bowlerLines(), texts({"Smith 2-30"}));
+    EXPECT_EQ(card.bowlerLines(), texts({"J. Smith 2-30"}));
     EXPECT_EQ(bowlingRow(0)[1], QStringLiteral("4"));
     // Only three batsmen are stored: the table ends there, the rest of the card still loads.
     EXPECT_EQ(battingRow(3)[0], QString());

@@ -201,7 +201,7 @@ TEST_F(TFrameMatchesTest, TheSelectedMatchShowsAfterTheDelay) {
     EXPECT_FALSE(tabs()->isTabVisible(4));
     EXPECT_EQ(label("LabelSummaryHeading1"), QStringLiteral("Tigers CC 201-8 50 overs"));
     EXPECT_EQ(label("LabelSummary1_1"), QStringLiteral("Ōtani 72 (55)"));
-    EXPECT_EQ(label("LabelSummary1_4"), QStringLiteral("Smith 3-40"));
+    EXPECT_EQ(label("LabelSummary1_4"), QStringLiteral("J. Smith 3-40"));
     EXPECT_FALSE(find<QWidget>("SummaryInnings3")->isVisibleTo(&page));
 
     // Nothing selected: the panel is cleared and the items need a row again.

@@ -115,8 +115,9 @@ TEST_F(SquadCellContrastTest, ASelectedRowKeepsEveryCellReadableInEveryTheme) {
                     } else {
                         EXPECT_EQ(chosen.background, palette.color(QPalette::Normal, QPalette::Highlight)) << where;
                     }
-                    if (!chosen.outline.isValid())
+                    if (!chosen.outline.isValid()) {
                         EXPECT_GE(ratio(chosen), CC::MinimumTextContrast) << where;
+                    }
                     EXPECT_GE(ratio(chosen), std::min(ratio(plain), CC::MinimumTextContrast))
                         << where;
                     EXPECT_EQ(chosen.frame, palette.color(QPalette::Normal, QPalette::Highlight)) << where;

@@ -123,6 +123,7 @@ TEST_F(TFrameWagesTest, NewPageStartsAtTheBottomOfEveryScale) {
     EXPECT_EQ(label("LabelCurrentBatting"), QStringLiteral("1.00 worthless"));
     auto* grid = find<QTableWidget>(QStringLiteral("StringGridSeasons"));
     EXPECT_EQ(grid->rowCount(), 7);
+    QApplication::processEvents(); // the grid is fitted on the next turn of the event loop
     EXPECT_EQ(cutCells(grid), QStringList());
     EXPECT_EQ(grid->verticalScrollBar()->maximum(), 0);
 }
