@@ -162,5 +162,11 @@ TEST_F(TenSeasonClubScreensTest, PlayersAndRecordsPages) {
     EXPECT_EQ(cutCells(squad->table()), QStringList());
     screenshot("players.png");
     showPage(TFormMain::PageRecords);
+    auto* records = window->page(TFormMain::PageRecords)->findChild<QTabWidget*>();
+    ASSERT_TRUE(records);
+    for (int i = 0; i < records->count(); ++i) {
+        if (records->tabText(i) == QLatin1String("Partnerships"))
+            records->setCurrentIndex(i);
+    }
     screenshot("records.png");
 }
