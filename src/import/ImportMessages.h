@@ -55,6 +55,12 @@ inline QString KindMismatch(TImportKind found) {
 inline QString DoNotAskAgain() {
     return QStringLiteral("Do not show this question again");
 }
+// OK on the scorecard of a stored match with another type than the stored one.
+inline QString ChangeStoredMatchType(const QString& stored, const QString& chosen) {
+    return QStringLiteral("This match is stored as a %1 match.\r\nDo you want to change its "
+                          "competition to %2?")
+        .arg(stored, chosen);
+}
 inline QString SelectMatchType() {
     return QStringLiteral("Please Select a Match Type from the List!");
 }

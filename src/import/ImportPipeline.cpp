@@ -16,6 +16,7 @@
 #include "import/TPavilionImport1.h"
 #include "import/TPlayerImport1.h"
 #include "import/TSquadImport1.h"
+#include "model/Vocabulary.h"
 #include "storage/DatePair.h"
 #include "storage/DbConnection.h"
 #include "storage/DbError.h"
@@ -139,7 +140,24 @@ void ImportPipeline::ClearPage() {
 }
 
 int ImportPipeline::ProposedMatchType() {
-    return m_detected == ikMatch ? MatchImporter().MatchType : int(TMatchImport1::Unknown);
+    if (m_detected != ikMatch)
+        return TMatchImport1::Unknown;
+    const int stored = StoredMatchType();
+    return stored > TMatchImport1::Unknown ? stored : MatchImporter().MatchType;
+}
+
+int ImportPipeline::StoredMatchType() {
+    if (m_detected != ikMatch || MatchImporter().MatchID == 0)
+        return TMatchImport1::Unknown;
+    int type = TMatchImport1::Unknown;
+    try {
+        if (m_db.GetMatchType(MatchImporter().MatchID, type) != ResultCode::Ok)
+            return TMatchImport1::Unknown;
+    } catch (const DbError&) {
+        // A match that cannot be looked up is treated as new; the writer reports what fails.
+        return TMatchImport1::Unknown;
+    }
+    return type;
 }
 
 namespace {
@@ -217,12 +235,26 @@ bool ImportPipeline::ConfirmKind() {
     return true;
 }
 
+// A scorecard of a stored match keeps its competition unless the user agrees to change it.
+bool ImportPipeline::ConfirmMatchType() {
+    const int stored = StoredMatchType();
+    if (stored <= TMatchImport1::Unknown || stored == m_matchType)
+        return true;
+    return m_prompts.confirmDefaultNo(ImportMessages::ChangeStoredMatchType(
+        Vocabulary::word(Vocabulary::MatchTypeNames, stored),
+        Vocabulary::word(Vocabulary::MatchTypeNames, m_matchType)));
+}
+
 bool ImportPipeline::PrepareOptions(ImportOutcome& outcome) {
     switch (m_detected) {
     case ikMatch:
         if (m_matchType <= TMatchImport1::Unknown ||
             m_matchType > TMatchImport1::FirstClassFriendly) {
             m_prompts.error(ImportMessages::SelectMatchType());
+            outcome.focus = ImportOption::MatchType;
+            return false;
+        }
+        if (!ConfirmMatchType()) {
             outcome.focus = ImportOption::MatchType;
             return false;
         }

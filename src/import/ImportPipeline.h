@@ -77,8 +77,12 @@ public:
     // Forgets the page: every importer's text, the source and the detected kind.
     void ClearPage();
 
-    // The match type the page itself suggests once recognised as a match (0 when none fits).
+    // The match type to preselect once the page is recognised as a match: the type the match is
+    // stored with when it is stored already, otherwise the one the page itself suggests (0 when
+    // none fits). OK with another type than the stored one asks first (default No).
     int ProposedMatchType();
+    // The type the page's match is stored with; 0 when it is not stored (or no match page).
+    int StoredMatchType();
     // The options of the window: the match-type index (-1 for none), "Bot Opponent" and the
     // nets week (an invalid date for none).
     void SetMatchType(int index) { m_matchType = index; }
@@ -117,6 +121,7 @@ public:
 
 private:
     bool ConfirmKind();
+    bool ConfirmMatchType();
     bool PrepareOptions(ImportOutcome& outcome);
     bool RunImport();
     bool RunWriter();

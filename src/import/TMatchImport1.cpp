@@ -104,6 +104,7 @@ void TMatchImport1::ClearFields() {
 }
 
 int TMatchImport1::FindHeader() {
+    MatchID = 0;
     TokenWalker walker(Tokens());
     if (!walker.FindTag(QLatin1String("body"), [](const THtmlInfo& tag) {
             return TagTests::IdEquals(tag, QLatin1String("matchinfo")) ||
@@ -121,6 +122,9 @@ int TMatchImport1::FindHeader() {
         return Fail(ImportMessages::NoPageHeader());
     HeaderIndex = walker.Index();
     MatchTitle = ImportText::PageTitlePart(title);
+    // The match number is known from recognition on, so that a stored match can be found
+    // before the page is read.
+    ReadHeading();
     if (!nextText(walker, QLatin1String("Date:")) || !nextTag(walker, QLatin1String("td")))
         return Fail(ImportMessages::InvalidImportData());
     const QDate date = ReadDate(walker.TextAfter());

@@ -31,7 +31,8 @@ public:
 
     TMatchImport1() : PageImporter(ikMatch) {}
     // Finds the header and checks MatchType against the page; 0 during recognition lets the
-    // page propose its type.
+    // page propose its type. Reads the heading too: MatchID is the page's match (0 when the
+    // heading names none).
     int Validate() override;
     int Write(ImportContext& context) override;
 

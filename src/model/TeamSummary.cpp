@@ -25,8 +25,12 @@ void TeamSummary::show(const TeamData& data) {
     morale = gauge(Vocabulary::MoraleWords, data.morale);
     membersConfidence = gauge(Vocabulary::MoraleWords, data.membersConf);
     sponsorsConfidence = gauge(Vocabulary::SponsorWords, data.sponsorsConf);
-    nationalRanking = rankingText(data.nationalRank, data.best.national, data.best.nationalDate);
-    globalRanking = rankingText(data.globalRank, data.best.global, data.best.globalDate);
+    // The newest snapshot may come from a page that carries no rank (0): the newest rank
+    // stored is shown instead.
+    const int national = data.nationalRank > 0 ? data.nationalRank : data.best.newestNational;
+    const int global = data.globalRank > 0 ? data.globalRank : data.best.newestGlobal;
+    nationalRanking = rankingText(national, data.best.national, data.best.nationalDate);
+    globalRanking = rankingText(global, data.best.global, data.best.globalDate);
 }
 
 QString TeamSummary::gaugeText(const Vocabulary::WordTable& words, int value) {

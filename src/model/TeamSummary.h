@@ -18,7 +18,8 @@ public:
         QString text;
     };
 
-    // Reads the team's newest snapshot and best ranks (GetLatestTeamData). A team without any
+    // Reads the team's newest snapshot and best ranks (GetLatestTeamData); a rank of 0 in the
+    // newest snapshot gives way to the newest positive rank stored. A team without any
     // snapshot leaves the gauges clear and the rankings empty. Returns the data access result.
     int Load(TLRDB& db, int team);
     // The same from a snapshot already read.

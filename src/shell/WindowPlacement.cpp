@@ -27,6 +27,12 @@ QPoint place(int appPosition, const QSize& window, const QRect& workArea, const 
     }
 }
 
+QSize startSize(bool sizeStored, const QSize& stored, const QRect& workArea) {
+    if (!workArea.isValid())
+        return stored;
+    return sizeStored ? stored.boundedTo(workArea.size()) : workArea.size();
+}
+
 QPoint snap(const QRect& frame, const QRect& workArea, int margin) {
     QPoint position = frame.topLeft();
     if (std::abs(frame.left() - workArea.left()) <= margin)

@@ -155,12 +155,16 @@ struct TeamStadium {
 
 // The best (lowest positive) national and global ranks a team ever had and the date each was
 // first reached. NoRank (the largest 32-bit integer) with a null date when none was stored.
+// Also the newest positive ranks: a snapshot from a page without ranks (club information,
+// fitness) holds 0, which is no rank.
 struct BestRanks {
     static constexpr int NoRank = INT_MAX;
     int national = NoRank;
     QDateTime nationalDate;
     int global = NoRank;
     QDateTime globalDate;
+    int newestNational = 0; // 0: none stored
+    int newestGlobal = 0;
 };
 
 // One club snapshot (LRTeamData): a team's values at one date, with its best ranks.

@@ -73,6 +73,10 @@ int TLRDB::GetBestRanks(int team, BestRanks& best) {
     while (query.step()) {
         const int national = int(query.integer(QStringLiteral("TD_NationalRank")));
         const int global = int(query.integer(QStringLiteral("TD_GlobalRank")));
+        if (national > 0)
+            best.newestNational = national;
+        if (global > 0)
+            best.newestGlobal = global;
         // Strictly lower: a rank held again later keeps the date it was first reached.
         if (national > 0 && national < best.national) {
             best.national = national;

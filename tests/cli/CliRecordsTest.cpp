@@ -91,7 +91,7 @@ TEST_F(CliRecordsTest, JsonHasTheFiveTabsWithEveryLineAndList) {
                   .toObject()
                   .value(QStringLiteral("Wicket #1"))
                   .toString(),
-              QStringLiteral(" &&  0 (ave : 280.0)"));
+              QStringLiteral(" &  0 (ave : 280.0)"));
     EXPECT_EQ(object.value(QStringLiteral("Misc")).toObject().size(), 6);
 }
 

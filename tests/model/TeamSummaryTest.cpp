@@ -78,6 +78,19 @@ TEST_F(TeamSummaryTest, NewestSnapshotGivesGaugesAndRankings) {
     EXPECT_EQ(summary.globalRanking, QStringLiteral("1400 Best : 1400 (22/01/2011)"));
 }
 
+// A club information page stores no rank: its snapshot, the newest, holds 0. The rankings show
+// the newest rank a page gave, never "0".
+TEST_F(TeamSummaryTest, ASnapshotWithoutRanksShowsTheNewestStoredRanks) {
+    ASSERT_EQ(db.SaveTeamRanks(900, Week1, 512, 21000, 1, 1, 1), ResultCode::Ok);
+    ASSERT_EQ(db.SaveTeamRanks(900, Week2, 486, 20500, 1, 1, 1), ResultCode::Ok);
+    ASSERT_EQ(db.SaveTeamClubInfo(900, Week3, 2, 8, 5, 0, 0, 2600), ResultCode::Ok);
+
+    TeamSummary summary;
+    ASSERT_EQ(summary.Load(db, 900), ResultCode::Ok);
+    EXPECT_EQ(summary.nationalRanking, QStringLiteral("486 Best : 486 (15/01/2011)"));
+    EXPECT_EQ(summary.globalRanking, QStringLiteral("20500 Best : 20500 (15/01/2011)"));
+}
+
 // Without a snapshot nothing is known about morale or confidence: the gauges stay clear instead
 // of claiming "desolate (0)".
 TEST_F(TeamSummaryTest, NoSnapshotLeavesEverythingClear) {

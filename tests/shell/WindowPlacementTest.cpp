@@ -28,6 +28,28 @@ TEST(WindowPlacement, EachAppPosition) {
             << c.appPosition;
 }
 
+// The first start takes the whole work area (a 1366 x 768 screen with a 40-pixel task bar);
+// a stored size is kept, cut to the work area.
+TEST(WindowPlacement, StartSize) {
+    const QRect workArea(0, 0, 1366, 728);
+    struct Case {
+        bool stored;
+        QSize size;
+        QRect workArea;
+        QSize expected;
+    };
+    const Case cases[] = {
+        {false, {816, 834}, workArea, {1366, 728}}, // the defaults are not stored
+        {true, {816, 834}, workArea, {816, 728}},
+        {true, {1000, 700}, workArea, {1000, 700}},
+        {true, {2000, 1200}, workArea, {1366, 728}},
+        {false, {816, 834}, {}, {816, 834}}, // no screen
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WindowPlacement::startSize(c.stored, c.size, c.workArea), c.expected)
+            << c.stored << " " << c.size.width() << "x" << c.size.height();
+}
+
 TEST(WindowPlacement, SnapsOnlyNearTheEdges) {
     const QRect workArea(0, 0, 1280, 984);
     EXPECT_EQ(WindowPlacement::snap(QRect(8, 500, 400, 300), workArea), QPoint(0, 500));

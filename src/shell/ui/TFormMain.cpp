@@ -7,6 +7,7 @@
 #include "import/ui/TFormImport.h"
 #include "service/ui/DatabaseBackupActions.h"
 #include "shell/WindowPlacement.h"
+#include "shell/ui/ComboWheelGuard.h"
 #include "shell/ui/PlayersPageViews.h"
 #include "shell/ui/SkinManager.h"
 #include "shell/ui/TFormAbout.h"
@@ -26,6 +27,8 @@
 #include "views/team/ui/TFrameTeamStats.h"
 #include "views/team/ui/TeamPage.h"
 #include "views/wages/ui/TFrameWages.h"
+
+#include <algorithm>
 
 #include <QAction>
 #include <QApplication>
@@ -104,6 +107,8 @@ TFormMain::TFormMain(const AppPaths& paths, Prompts& prompts, Clock& clock, QWid
     setWindowTitle(QStringLiteral("Longroom - No Team Data"));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         m_workArea = screen->availableGeometry();
+    // Over the whole program, the wheel changes only the combo box that has the focus.
+    QCoreApplication::instance()->installEventFilter(new ComboWheelGuard(this));
 
     createActions();
     createMenus();
@@ -584,12 +589,25 @@ void TFormMain::readGeometrySettings() {
     } catch (const DbError&) {
         // No settings table yet: the default size and sort order stay.
     }
-    resizeFrame(QSize(m_values.App_Width, m_values.App_Height));
+    resizeFrame(WindowPlacement::startSize(
+        sizeStored(), QSize(m_values.App_Width, m_values.App_Height), m_workArea));
     m_players->setSort(m_values.Sort_Col, m_values.Sort_Dir);
     try {
         m_players->setListShare(m_settings.integer(SettingsKeys::PlayersSplit));
     } catch (const DbError&) {
         // No settings table yet: the list starts at its default share.
+    }
+}
+
+// A size is stored on close while "AppSize" is on; before that the window starts as large as
+// the work area (WindowPlacement::startSize).
+bool TFormMain::sizeStored() {
+    QString width;
+    try {
+        return m_settings.GetSetting(SettingsKeys::name(SettingsKeys::App_Width), width) ==
+               ResultCode::Ok;
+    } catch (const DbError&) {
+        return false;
     }
 }
 
@@ -805,8 +823,11 @@ void TFormMain::runImport(int kind, const QString& page) {
     window->SetChosenKind(ImportKinds::FromNumber(kind));
     window->SetPageOnShow(page);
     window->exec();
-    if (!window->Cancelled())
-        RefreshAfterImport(window->ImportedKinds());
+    // Pages imported before the window was closed (OK, then "import another" and Cancel or
+    // Escape) are stored: the pages show them however the window closed.
+    const auto& imported = window->ImportedKinds();
+    if (std::find(imported.begin(), imported.end(), true) != imported.end())
+        RefreshAfterImport(imported);
     UpdateImportActions();
 }
 

@@ -192,6 +192,7 @@ private:
     void copyToWages(int playerId);
     int squadSize();
     void resizeFrame(const QSize& frame);
+    bool sizeStored();
 
     AppPaths m_paths;
     Prompts& m_prompts;

@@ -133,8 +133,10 @@ void InningsScorecard::addBatting(int row, const BattingLine& line) {
     }
 }
 
+// The bowling line's name comes in its short form already (GetBowlingLine): cutting it again
+// would lose the rest of a surname of two words ("Ó Briain").
 void InningsScorecard::addBowling(int row, const BowlingLine& line) {
-    const QString name = shortName(line.playerName);
+    const QString name = withoutTrailingBlanks(line.playerName);
     rankBowler({line.player, name, line.runs, line.wickets, line.overs});
 
     BowlingRow& cells = m_bowling[size_t(row)];

@@ -3,7 +3,8 @@
 SquadCellPaint SquadCellPaint::resolve(int highlight, TPlayerClass::Change change, int marker,
                                        bool selected) {
     using Change = TPlayerClass::Change;
-    const Source plain = selected ? Source::Selection : Source::List;
+    const bool coloured = change == Change::Up || change == Change::Down || marker > 0;
+    const Source plain = selected && !coloured ? Source::Selection : Source::List;
     Source changeColour = plain;
     if (change == Change::Up)
         changeColour = Source::Increase;

@@ -4,8 +4,10 @@
 
 // Which colour the background and the text of a squad list cell take. A change colour goes to
 // one channel and a marker colour to the other ("Highlight" 0: change on the background, marker
-// on the text; 1 the other way round). On the selected row the channels without a colour of
-// their own take the selection colours; elsewhere they keep the list's colours.
+// on the text; 1 the other way round). A channel without a colour of its own keeps the list's
+// colour, on the selected row too, so that selecting a row never makes a coloured cell harder to
+// read (the row shows its selection with a frame); only a cell without any stored colour takes
+// the selection colours.
 struct SquadCellPaint {
     enum class Source { List, Selection, Increase, Decrease, Marker };
 

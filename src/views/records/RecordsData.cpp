@@ -330,7 +330,7 @@ private:
             }
             const double average = p.count > 0 ? double(p.sum) / p.count : 0.0;
             m_records.tabs[ClubRecords::PartnershipsTab].lines[i].text =
-                p.firstName + QStringLiteral(" && ") + p.secondName + QLatin1Char(' ') +
+                p.firstName + QStringLiteral(" & ") + p.secondName + QLatin1Char(' ') +
                 number(p.runs) + QStringLiteral(" (ave : ") + oneDecimal(average) +
                 QLatin1Char(')');
         }

@@ -474,6 +474,48 @@ TEST_F(TFormImportTest, AScorecardIsStoredWithTheChosenTypeAndBotOpponent) {
     EXPECT_EQ(data.number(QStringLiteral("select count(*) from LRMatchBat")), 22);
 }
 
+// The scorecard of a match already stored preselects the type it is stored with, not the
+// weekday's guess; OK with another type asks first, and No leaves the stored match as it was.
+TEST_F(TFormImportTest, AStoredMatchPreselectsItsTypeAndAsksBeforeChangingIt) {
+    const auto storedType = [this] {
+        return data.number(
+            QStringLiteral("select LRM_MatchType from LRMatches where LRM_MatchID = 987654"));
+    };
+    open(ikMatch);
+    auto* types = find<QComboBox>("bsSkinComboBoxMatchTypes");
+    pasteByKeys(readPage("match/one-day-friday.html"));
+    prompts.queue(false); // Import Again? No
+    clickOk();
+    ASSERT_EQ(storedType(), TMatchImport1::OneDay);
+    // The user had changed it to a friendly from the matches list.
+    data.connection().exec(QStringLiteral(
+        "update LRMatches set LRM_MatchType = 1 where LRM_MatchID = 987654"));
+
+    open(ikMatch);
+    pasteByKeys(readPage("match/one-day-friday.html"));
+    EXPECT_EQ(types->currentIndex(), int(TMatchImport1::Friendly));
+
+    types->setCurrentIndex(int(TMatchImport1::OneDay));
+    prompts.clear();
+    prompts.queue(false); // Change its competition? No
+    clickOk();
+    EXPECT_EQ(prompts.texts,
+              QStringList{ImportMessages::ChangeStoredMatchType(QStringLiteral("Friendly"),
+                                                                QStringLiteral("One Day"))});
+    ASSERT_FALSE(prompts.requests.isEmpty());
+    EXPECT_TRUE(prompts.requests.first().defaultNo);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.ImportedKinds()[ikMatch]);
+    EXPECT_EQ(storedType(), TMatchImport1::Friendly);
+
+    prompts.clear();
+    prompts.queue(true);  // Change its competition? Yes
+    prompts.queue(false); // Import Again? No
+    clickOk();
+    EXPECT_TRUE(window.ImportedKinds()[ikMatch]);
+    EXPECT_EQ(storedType(), TMatchImport1::OneDay);
+}
+
 TEST_F(TFormImportTest, AFourInningsScorecardOnATuesdayIsFirstClass) {
     open(ikMatch);
     pasteByKeys(readPage("match/first-class-tuesday.html"));

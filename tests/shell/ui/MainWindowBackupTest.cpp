@@ -8,10 +8,13 @@
 #include "storage/SettingsKeys.h"
 #include "support/FakePrompts.h"
 #include "support/QStringPrinter.h"
+#include "model/TPlayerClass.h"
 #include "views/players/ui/TFramePlayers.h"
+#include "views/players/ui/TFrameSquadList.h"
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -130,6 +133,35 @@ TEST_F(MainWindowBackupTest, RestoreReloadsTheWindowFromTheBackup) {
     EXPECT_TRUE(prompts.texts.last().contains(
         QStringLiteral("Longroom_before_restore_20261213_090000.db3")))
         << prompts.texts.last().toStdString();
+}
+
+// The player selected before a restore stays selected when the restored data holds him, and
+// his tabs show him at once instead of standing empty under the highlighted row.
+TEST_F(MainWindowBackupTest, RestoreFillsTheSelectedPlayersTabs) {
+    ASSERT_EQ(window->settings().SetSetting(QStringLiteral("SeasonNumber"), QStringLiteral("41")),
+              ResultCode::Ok);
+    ASSERT_EQ(window->settings().SetSetting(QStringLiteral("TeamNumber"), QStringLiteral("4242")),
+              ResultCode::Ok);
+    window->connection().exec(QStringLiteral("insert into LRPlayers(PLY_ID, PLY_Name, PLY_TeamID) "
+                                             "values (11, 'Ada Opener', 4242)"));
+    window->reloadAfterRestore();
+    chosenFolder = backups.path();
+    trigger("ActionBackupDB");
+    chosenArchive = QDir(backups.path()).filePath(QStringLiteral("Longroom_20261213.zip"));
+
+    TFrameSquadList* list = window->playersPage()->squadList();
+    ASSERT_TRUE(list->selectPlayer(11));
+    window->playersPage()->TimerPlayerListviewTimer();
+    auto* name = window->playersPage()->findChild<QLabel*>(QStringLiteral("LabelName"));
+    ASSERT_TRUE(name);
+    ASSERT_TRUE(name->text().contains(QStringLiteral("Ada Opener"))) << name->text().toStdString();
+
+    prompts.clear();
+    prompts.queue(true); // restore: Yes
+    trigger("ActionRestoreDB");
+    ASSERT_TRUE(list->selectedPlayer());
+    EXPECT_EQ(list->selectedPlayer()->id, 11);
+    EXPECT_TRUE(name->text().contains(QStringLiteral("Ada Opener"))) << name->text().toStdString();
 }
 
 TEST_F(MainWindowBackupTest, RefusedRestoreLeavesTheWindowAsItWas) {

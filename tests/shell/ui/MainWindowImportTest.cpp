@@ -12,6 +12,8 @@
 #include "storage/DbStatement.h"
 #include "support/FakePrompts.h"
 #include "support/TestEnvironment.h"
+#include "views/matches/ui/MatchListModel.h"
+#include "views/matches/ui/TFrameMatches.h"
 #include "views/players/ui/SquadListModel.h"
 #include "views/players/ui/TFramePlayers.h"
 #include "views/players/ui/TFrameSquadList.h"
@@ -23,6 +25,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -189,6 +192,29 @@ TEST_F(MainWindowImportTest, CtrlShiftVImportsThePageOnTheClipboardAsWhatItIs) {
     window->action(QStringLiteral("ActionImportClipboard"))->trigger();
     EXPECT_EQ(requested.count(), 1);
     EXPECT_EQ(prompts.texts, QStringList{ImportMessages::NotRecognised()});
+}
+
+// A scorecard imported with OK, then "import another" and Escape: the window closes as
+// cancelled, yet the match is stored, so the matches list shows it at once.
+TEST_F(MainWindowImportTest, PagesShowAnImportHoweverTheImportWindowCloses) {
+    window->pages()->setCurrentIndex(TFormMain::PageMatches);
+    auto* matches = qobject_cast<TFrameMatches*>(window->page(TFormMain::PageMatches));
+    ASSERT_TRUE(matches);
+    const int before = matches->model()->rowCount();
+    QString page;
+    QString error;
+    ASSERT_TRUE(PageFile::Read(TestEnvironment::dataFile(QStringLiteral("match/one-day-friday.html")),
+                               page, error));
+    TFormImport* import = window->importWindow();
+    QTimer::singleShot(0, import, [&] {
+        prompts.queue(true); // Import Again? Yes: the window stays open, empty
+        import->findChild<QPushButton*>(QStringLiteral("bsSkinButtonOK"))->click();
+        QTest::keyClick(import, Qt::Key_Escape);
+    });
+    window->runImport(int(ikMatch), page);
+    EXPECT_FALSE(import->isVisible());
+    EXPECT_TRUE(import->Cancelled());
+    EXPECT_EQ(matches->model()->rowCount(), before + 1) << prompts.texts.join(u'|').toStdString();
 }
 
 // A new wage formula shows in the selected player's "Est Wages" at once: the details and the

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QScreen>
@@ -223,7 +224,8 @@ TEST_F(MainWindowShellTest, EveryPageFitsASmallScreen) {
     EXPECT_EQ(window->frameGeometry().size(), QSize(1024, 700));
 }
 
-// The squad list starts above half of the Players page and keeps the height the user gives it.
+// The detail tabs start with the larger part of the Players page, their tab bar outside what
+// scrolls; the squad list keeps the height the user gives it.
 TEST_F(MainWindowShellTest, TheSquadListSplitIsRemembered) {
     storeSettings({{QStringLiteral("SeasonNumber"), QStringLiteral("41")}});
     {
@@ -234,7 +236,12 @@ TEST_F(MainWindowShellTest, TheSquadListSplitIsRemembered) {
         QApplication::processEvents();
         const QList<int> sizes = window->playersPage()->splitter()->sizes();
         ASSERT_EQ(sizes.size(), 2);
-        EXPECT_GT(sizes[0], sizes[1]) << "the list starts above half of the page";
+        EXPECT_LT(sizes[0], sizes[1]) << "the detail tabs start with the larger part";
+        TFramePlayerDetails* tabs = window->playersPage()->details();
+        for (QWidget* up = tabs->parentWidget(); up && up != window->playersPage();
+             up = up->parentWidget())
+            EXPECT_FALSE(qobject_cast<QScrollArea*>(up)) << "the tab bar scrolls away";
+        EXPECT_TRUE(qobject_cast<QScrollArea*>(tabs->widget(TFramePlayerDetails::Details)));
         const int total = sizes[0] + sizes[1];
         window->playersPage()->splitter()->setSizes({total * 3 / 10, total - total * 3 / 10});
         window->close();

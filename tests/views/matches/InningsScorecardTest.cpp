@@ -67,7 +67,8 @@ TEST_F(InningsScorecardTest, AOneDayInningsWithDismissalsTotalsAndFallOfWickets)
     // Did not bat: no dismissal and no figures.
     EXPECT_EQ(battingRow(9).mid(1), texts({"", "", "", "", "", ""}));
 
-    EXPECT_EQ(bowlingRow(0), texts({"Smith", "10", "1", "40", "3", "0", "1"}));
+    // The bowler's name as the batting lines show it: "J. Smith" keeps its initial.
+    EXPECT_EQ(bowlingRow(0), texts({"J. Smith", "10", "1", "40", "3", "0", "1"}));
     EXPECT_EQ(card.bowling()[0].nameHint, QStringLiteral("Attacking"));
     EXPECT_EQ(bowlingRow(4)[1], QStringLiteral("6.4"));
     EXPECT_EQ(bowlingRow(6), texts({"", "", "", "", "", "", ""}));
@@ -83,7 +84,32 @@ TEST_F(InningsScorecardTest, AOneDayInningsWithDismissalsTotalsAndFallOfWickets)
     EXPECT_EQ(card.summaryLine(), QStringLiteral("Tigers CC 201-8 50 overs"));
     EXPECT_EQ(card.batsmanLines(),
               texts({"Ōtani 72 (55)", "A. Tiger 45 (60)", "C. Stripe 30 (41)"}));
-    EXPECT_EQ(card.bowlerLines(), texts({"Smith 3-40", "Παπαδόπουλος 3-45", "O'Neill 1-38"}));
+    EXPECT_EQ(card.bowlerLines(), texts({"J. Smith 3-40", "Παπαδόπουλος 3-45", "O'Neill 1-38"}));
+}
+
+// A bowling line comes with the short form of the name already; the scorecard shows it as it
+// comes, in the table and among the best bowlers, so a surname of two words stays whole.
+TEST_F(InningsScorecardTest, ABowlersShortNameIsNotShortenedAgain) {
+    struct Case {
+        const char* stored;
+        const char* shown;
+    };
+    const Case cases[] = {{"Zoë Ó Briain", "Ó Briain"},
+                          {"Nikolai Ó Sé", "Ó Sé"},
+                          {"Smith", "Smith"}};
+    for (const Case& c : cases) {
+        data.connection().exec(
+            QStringLiteral("update LRPlayers set PLY_Name = '%1' where PLY_ID = (select "
+                           "ABO_PlayerID from LRMatchBowl where ABO_MatchID = %2 and "
+                           "ABO_Innings = 1 and ABO_BowlNo = 1)")
+                .arg(QString::fromUtf8(c.stored))
+                .arg(M::OneDay));
+        ASSERT_TRUE(load(M::OneDay, 1));
+        EXPECT_EQ(bowlingRow(0)[0], QString::fromUtf8(c.shown)) << c.stored;
+        ASSERT_FALSE(card.bowlerLines().isEmpty());
+        EXPECT_TRUE(card.bowlerLines().first().startsWith(QString::fromUtf8(c.shown) + u' '))
+            << card.bowlerLines().first().toStdString();
+    }
 }
 
 TEST_F(InningsScorecardTest, AllOutAndSecondInningsOfAFirstClassMatch) {
@@ -107,13 +133,13 @@ TEST_F(InningsScorecardTest, BestBatsmenAndBowlersBreakTiesByBallsAndRuns) {
     ASSERT_TRUE(load(M::FirstClass, 1));
     EXPECT_EQ(card.batsmanLines(),
               texts({"A. Mary 50 (55)", "B. O'Hara 40 (45)", "D. Mary 30 (30)"}));
-    EXPECT_EQ(card.bowlerLines(), texts({"Quick 1-10", "Smith 1-20", "O'Neill 1-21"}));
+    EXPECT_EQ(card.bowlerLines(), texts({"P. Quick 1-10", "J. Smith 1-20", "O'Neill 1-21"}));
 }
 
 TEST_F(InningsScorecardTest, NotOutStarAndNoDuckInTheSummary) {
     ASSERT_TRUE(load(M::Twenty20, 1));
     EXPECT_EQ(card.batsmanLines(), texts({"K. Rover 50 (40)", "L. Rover 40* (80)"}));
-    EXPECT_EQ(card.bowlerLines(), texts({"Smith 2-30"}));
+    EXPECT_EQ(card.bowlerLines(), texts({"J. Smith 2-30"}));
     EXPECT_EQ(bowlingRow(0)[1], QStringLiteral("4"));
     // Only three batsmen are stored: the table ends there, the rest of the card still loads.
     EXPECT_EQ(battingRow(3)[0], QString());

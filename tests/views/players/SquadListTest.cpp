@@ -294,12 +294,12 @@ TEST(SquadCellPaintTest, ChannelsOfChangeMarkerAndSelection) {
     const Case cases[] = {
         {0, Change::Up, 0, false, S::Increase, S::List},
         {0, Change::Down, 3, false, S::Decrease, S::Marker},
-        {0, Change::None, 3, true, S::Selection, S::Marker},
-        {0, Change::Up, 0, true, S::Increase, S::Selection},
+        {0, Change::None, 3, true, S::List, S::Marker},
+        {0, Change::Up, 0, true, S::Increase, S::List},
         {0, Change::None, 0, true, S::Selection, S::Selection},
         {1, Change::Up, 2, false, S::Marker, S::Increase},
-        {1, Change::Down, 0, true, S::Selection, S::Decrease},
-        {1, Change::None, 4, true, S::Marker, S::Selection},
+        {1, Change::Down, 0, true, S::List, S::Decrease},
+        {1, Change::None, 4, true, S::Marker, S::List},
         {1, Change::None, 0, false, S::List, S::List},
     };
     for (const Case& c : cases) {

@@ -157,7 +157,7 @@ TEST_F(TeamRecordsTest, AggregatesAndResultsOverTheFilteredMatches) {
             EXPECT_EQ(line.text, QString()) << line.caption.toStdString();
     }
     for (const ClubRecords::Line& line : r.tabs[Tab::PartnershipsTab].lines)
-        EXPECT_EQ(line.text, QStringLiteral(" &&  0 (ave : 0.0)"));
+        EXPECT_EQ(line.text, QStringLiteral(" &  0 (ave : 0.0)"));
 }
 
 TEST_F(TeamRecordsTest, AnOpponentWithoutANameLeavesOnlyItsLineEmpty) {
@@ -261,12 +261,12 @@ TEST_F(PartnershipsTest, EveryWicketsBestAndAverage) {
     const ClubRecords r = compute({}, true);
     const auto& lines = r.tabs[Tab::PartnershipsTab].lines;
     // 10 and 10: the first keeps the record.
-    EXPECT_EQ(lines[0].text, QStringLiteral("Ash && Birch 10 (ave : 10.0)"));
+    EXPECT_EQ(lines[0].text, QStringLiteral("Ash & Birch 10 (ave : 10.0)"));
     EXPECT_EQ(r.partnerships[0].match, 1);
     // The batsman in takes the place of the batsman out: Cole is named first.
-    EXPECT_EQ(lines[1].text, QStringLiteral("Cole && Birch 35 (ave : 35.0)"));
+    EXPECT_EQ(lines[1].text, QStringLiteral("Cole & Birch 35 (ave : 35.0)"));
     // Unbroken at 150 - 45 = 105 in the first innings, 1 in the second.
-    EXPECT_EQ(lines[2].text, QStringLiteral("Dale && Birch 105 (ave : 53.0)"));
+    EXPECT_EQ(lines[2].text, QStringLiteral("Dale & Birch 105 (ave : 53.0)"));
     EXPECT_EQ(r.partnerships[2].firstId, Dale);
     EXPECT_EQ(r.partnerships[2].secondId, Birch);
     EXPECT_EQ(r.partnerships[2].team, Team);
@@ -274,14 +274,14 @@ TEST_F(PartnershipsTest, EveryWicketsBestAndAverage) {
     // positions 5 and above.
     EXPECT_EQ(r.partnerships[3].count, 1);
     EXPECT_EQ(r.partnerships[3].sum, 4);
-    EXPECT_EQ(lines[3].text, QStringLiteral(" &&  0 (ave : 4.0)"));
+    EXPECT_EQ(lines[3].text, QStringLiteral(" &  0 (ave : 4.0)"));
     EXPECT_EQ(r.partnerships[9].sum, 2);
 }
 
 TEST_F(PartnershipsTest, OnlyPlayersOfTheRecordListHoldAPartnership) {
     // Dale has left: the third wicket's 105 and 1 both involve him.
     const ClubRecords r = compute();
-    EXPECT_EQ(r.tabs[Tab::PartnershipsTab].lines[2].text, QStringLiteral(" &&  0 (ave : 53.0)"));
+    EXPECT_EQ(r.tabs[Tab::PartnershipsTab].lines[2].text, QStringLiteral(" &  0 (ave : 53.0)"));
     EXPECT_FALSE(r.partnerships[2].recorded);
 }
 

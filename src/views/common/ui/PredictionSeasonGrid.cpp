@@ -1,16 +1,17 @@
 #include "views/common/ui/PredictionSeasonGrid.h"
 
+#include "views/common/ui/TableFit.h"
+
 #include <QHeaderView>
 
 #include <algorithm>
 
 namespace {
-constexpr int CaptionColumnWidth = 100;
 const char* const ColumnTitles[] = {"Skills",     "This Season", "2nd Season",
                                     "3rd Season", "4th Season",  "5th Season"};
 } // namespace
 
-PredictionSeasonGrid::PredictionSeasonGrid(bool withWage, int seasonColumnWidth, QWidget* parent)
+PredictionSeasonGrid::PredictionSeasonGrid(bool withWage, QWidget* parent)
     : QTableWidget(parent), m_withWage(withWage) {
     setObjectName(QStringLiteral("StringGridSeasons"));
     const int rows = SkillCount + (withWage ? 1 : 0);
@@ -25,9 +26,6 @@ PredictionSeasonGrid::PredictionSeasonGrid(bool withWage, int seasonColumnWidth,
     setSelectionMode(QAbstractItemView::NoSelection);
     // A read-only display: no current cell to highlight.
     setFocusPolicy(Qt::NoFocus);
-    setColumnWidth(0, CaptionColumnWidth);
-    for (int c = 1; c < columnCount(); ++c)
-        setColumnWidth(c, seasonColumnWidth);
     for (int r = 0; r < rows; ++r) {
         const QString caption = r < SkillCount
                                     ? TrainingPrediction::rowCaption(PredictionRows[std::size_t(r)])
@@ -36,6 +34,7 @@ PredictionSeasonGrid::PredictionSeasonGrid(bool withWage, int seasonColumnWidth,
         for (int c = 1; c < columnCount(); ++c)
             setItem(r, c, new QTableWidgetItem);
     }
+    TableFit::install(this, 0);
 }
 
 int PredictionSeasonGrid::rowOf(Skill skill) const {

@@ -5,11 +5,12 @@
 #include <QTableWidget>
 
 // The grid "Estimated level for end  of": one row per skill (and optionally "Estimated Wage"),
-// a column of captions and one column for this season and each of the four after it.
+// a column of captions and one column for this season and each of the four after it, each as
+// wide as its texts (TableFit).
 class PredictionSeasonGrid : public QTableWidget {
     Q_OBJECT
 public:
-    PredictionSeasonGrid(bool withWage, int seasonColumnWidth, QWidget* parent = nullptr);
+    PredictionSeasonGrid(bool withWage, QWidget* parent = nullptr);
 
     // Every season column shows the values (the skills as they stand, before a prediction).
     void showEverySeason(const PerSkill<double>& values, int wage);

@@ -1,10 +1,13 @@
 #include "views/matches/ui/InningsScorecardFrame.h"
 
+#include "views/common/ui/TableFit.h"
 #include "views/matches/InningsScorecard.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -16,6 +19,19 @@ enum BattingColumn { BatName, BatFielder, BatBowler, BatRuns, BatBalls, BatFours
 } // namespace
 
 InningsScorecardFrame::InningsScorecardFrame(QWidget* parent) : QWidget(parent) {
+    // The tables sit on a sheet that scrolls as a whole when the tab is smaller than the
+    // innings: every table shows all its rows, none scrolls on its own.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ScrollInnings"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    m_sheet = new QWidget(scroll);
+    m_sheet->setObjectName(QStringLiteral("SheetInnings"));
+    scroll->setWidget(m_sheet);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+
     m_batting = newTable(QStringLiteral("TableBatting"),
                          {QStringLiteral("Name"), QString(), QString(), QStringLiteral("Runs"),
                           QStringLiteral("Balls"), QStringLiteral("4s"), QStringLiteral("6s")},
@@ -33,7 +49,10 @@ InningsScorecardFrame::InningsScorecardFrame(QWidget* parent) : QWidget(parent) 
     m_fow->setVerticalHeaderLabels({QStringLiteral("Total"), QStringLiteral("Batsman Out")});
     m_fow->verticalHeader()->show();
     m_fow->setCornerButtonEnabled(false);
-    auto* fowTitle = new QLabel(QStringLiteral("FOW"), this);
+    TableFit::install(m_batting, BatName);
+    TableFit::install(m_bowling, 0);
+    TableFit::install(m_fow);
+    auto* fowTitle = new QLabel(QStringLiteral("FOW"), m_sheet);
 
     m_extras = newLabel(QStringLiteral("LabelExtras"));
     m_extrasRuns = newLabel(QStringLiteral("LabelExtrasRuns"));
@@ -45,18 +64,29 @@ InningsScorecardFrame::InningsScorecardFrame(QWidget* parent) : QWidget(parent) 
     lines->addWidget(m_total, 1, 0);
     lines->addWidget(m_totalRuns, 1, 1, Qt::AlignRight);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_batting, 11);
-    layout->addLayout(lines);
-    layout->addWidget(m_bowling, 9);
+    // The batting with its extras and total on the left, the bowling on the right, the fall of
+    // wickets below both; the room left over stays below.
+    auto* batting = new QVBoxLayout;
+    batting->addWidget(m_batting);
+    batting->addLayout(lines);
+    batting->addStretch();
+    auto* bowling = new QVBoxLayout;
+    bowling->addWidget(m_bowling);
+    bowling->addStretch();
+    auto* tables = new QHBoxLayout;
+    tables->addLayout(batting, 3);
+    tables->addLayout(bowling, 2);
+    auto* layout = new QVBoxLayout(m_sheet);
+    layout->addLayout(tables);
     layout->addWidget(fowTitle);
-    layout->addWidget(m_fow, 3);
+    layout->addWidget(m_fow);
+    layout->addStretch();
     display(InningsScorecard());
 }
 
 QTableWidget* InningsScorecardFrame::newTable(const QString& name, const QStringList& headers,
                                               int rows) {
-    auto* table = new QTableWidget(rows, int(headers.size()), this);
+    auto* table = new QTableWidget(rows, int(headers.size()), m_sheet);
     table->setObjectName(name);
     table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();
@@ -65,8 +95,6 @@ QTableWidget* InningsScorecardFrame::newTable(const QString& name, const QString
     table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setStretchLastSection(true);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < headers.size(); ++column)
             table->setItem(row, column, new QTableWidgetItem);
@@ -75,7 +103,7 @@ QTableWidget* InningsScorecardFrame::newTable(const QString& name, const QString
 }
 
 QLabel* InningsScorecardFrame::newLabel(const QString& name) {
-    auto* label = new QLabel(this);
+    auto* label = new QLabel(m_sheet);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     return label;

@@ -7,7 +7,8 @@ class QLabel;
 class QTableWidget;
 
 // One innings tab of the matches page: the batting table with the extras and total lines, the
-// bowling table and the fall of wickets, as the innings scorecard gives them.
+// bowling table and the fall of wickets, as the innings scorecard gives them. Each table shows
+// all its rows; the tab scrolls as a whole when it is smaller than the innings.
 class InningsScorecardFrame : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +26,7 @@ private:
     static void setCell(QTableWidget* table, int row, int column, const QString& text,
                         const QString& hint = {});
 
+    QWidget* m_sheet = nullptr;
     QTableWidget* m_batting = nullptr;
     QLabel* m_extras = nullptr;
     QLabel* m_extrasRuns = nullptr;

@@ -6,6 +6,7 @@
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsStore.h"
 #include "storage/TLRDB.h"
+#include "views/common/ui/TableFit.h"
 #include "views/matches/ui/InningsScorecardFrame.h"
 #include "views/matches/ui/MatchChangeFailure.h"
 #include "views/matches/ui/MatchDetailsPanel.h"
@@ -140,10 +141,11 @@ QWidget* TFrameMatches::buildList() {
     QHeaderView* header = m_view->header();
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
-    header->setStretchLastSection(true);
     connect(header, &QHeaderView::sectionClicked, this, &TFrameMatches::headerClicked);
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TFrameMatches::selectionChanged);
+    // The list's height is the splitter's to set; its spare width goes to the game (the two teams).
+    TableFit::install(m_view, MatchList::ColumnGame, TableFit::Height::Free);
 
     auto action = [this](const char* text, const char* name) {
         auto* a = new QAction(QLatin1String(text), this);

@@ -4,8 +4,10 @@
 #include "views/players/ui/SquadListModel.h"
 
 #include <QAbstractItemView>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QTableView>
 #include <QToolTip>
 
 namespace {
@@ -29,10 +31,10 @@ SquadCellDelegate::Drawn SquadCellDelegate::colours(const QStyleOptionViewItem& 
     const SquadListModel::CellColours stored = m_model.cellColours(index, selected);
     const QPalette::ColorGroup group =
         option.state.testFlag(QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
-    const QColor themeBackground =
-        option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
-    const QColor themeText =
-        option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+    // A cell with a stored colour is drawn alike whether its row is selected or not: the
+    // selection shows as a frame and never lowers the cell's contrast.
+    const QColor listBackground = option.palette.color(group, QPalette::Base);
+    const QColor listText = option.palette.color(group, QPalette::Text);
 
     Drawn drawn;
     if (stored.background.isValid() && stored.text.isValid()) {
@@ -45,15 +47,23 @@ SquadCellDelegate::Drawn SquadCellDelegate::colours(const QStyleOptionViewItem& 
             drawn.outline = colourOf(CC::strongestAgainst(rgbOf(drawn.text)));
     } else if (stored.background.isValid()) {
         drawn.background = stored.background;
-        drawn.text = colourOf(CC::legibleAgainst(rgbOf(themeText), rgbOf(drawn.background)));
+        drawn.text = colourOf(CC::legibleAgainst(rgbOf(listText), rgbOf(drawn.background)));
     } else if (stored.text.isValid()) {
         drawn.text = stored.text;
-        drawn.background = colourOf(CC::legibleAgainst(rgbOf(themeBackground), rgbOf(drawn.text)));
+        drawn.background = colourOf(CC::legibleAgainst(rgbOf(listBackground), rgbOf(drawn.text)));
+    } else if (selected) {
+        // The theme's selection, its text made legible where a theme pairs them poorly.
+        drawn.background = option.palette.color(group, QPalette::Highlight);
+        drawn.text = colourOf(CC::legibleAgainst(
+            rgbOf(option.palette.color(group, QPalette::HighlightedText)),
+            rgbOf(drawn.background)));
     } else {
         // The theme's own pair, as every other list of the program draws it.
-        drawn.background = themeBackground;
-        drawn.text = themeText;
+        drawn.background = listBackground;
+        drawn.text = listText;
     }
+    if (selected)
+        drawn.frame = option.palette.color(group, QPalette::Highlight);
     return drawn;
 }
 
@@ -79,7 +89,37 @@ void SquadCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     }
     painter->setPen(drawn.text);
     painter->drawText(textRect, flags, text);
+    if (drawn.frame.isValid())
+        drawFrame(painter, option, index, drawn.frame);
     painter->restore();
+}
+
+// The selected row is framed: a band along its top and bottom on every cell, closed on the
+// first and the last column shown.
+void SquadCellDelegate::drawFrame(QPainter* painter, const QStyleOptionViewItem& option,
+                                  const QModelIndex& index, const QColor& colour) {
+    const QRect r = option.rect;
+    painter->fillRect(QRect(r.left(), r.top(), r.width(), FrameWidth), colour);
+    painter->fillRect(QRect(r.left(), r.bottom() - FrameWidth + 1, r.width(), FrameWidth), colour);
+    const auto* view = qobject_cast<const QTableView*>(option.widget);
+    if (!view)
+        return;
+    const QHeaderView* header = view->horizontalHeader();
+    int first = -1;
+    int last = -1;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (header->isSectionHidden(logical))
+            continue;
+        if (first < 0)
+            first = logical;
+        last = logical;
+    }
+    if (index.column() == first)
+        painter->fillRect(QRect(r.left(), r.top(), FrameWidth, r.height()), colour);
+    if (index.column() == last)
+        painter->fillRect(QRect(r.right() - FrameWidth + 1, r.top(), FrameWidth, r.height()),
+                          colour);
 }
 
 bool SquadCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,

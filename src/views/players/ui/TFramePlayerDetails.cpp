@@ -11,6 +11,8 @@
 #include "views/players/ui/TrainingTab.h"
 #include "views/players/ui/WeeklyChangesTab.h"
 
+#include <QScrollArea>
+
 namespace {
 // Turns drawing off for the life of the object, also when a DbError leaves the fill early.
 class DrawingSuspended {
@@ -41,17 +43,17 @@ TFramePlayerDetails::TFramePlayerDetails(TLRDB& db, QWidget* parent)
         m_placeholders[tab] = placeholder;
         return placeholder;
     };
-    addTab(m_details, QStringLiteral("Details"));
-    addTab(m_weekly, QStringLiteral("Weekly Changes"));
-    addTab(m_training, QStringLiteral("Training"));
-    addTab(later(TrainingPrediction, "TabSheetTrainingPrediction"),
+    addTab(scrolled(m_details), QStringLiteral("Details"));
+    addTab(scrolled(m_weekly), QStringLiteral("Weekly Changes"));
+    addTab(scrolled(m_training), QStringLiteral("Training"));
+    addTab(scrolled(later(TrainingPrediction, "TabSheetTrainingPrediction")),
            QStringLiteral("Training Prediction"));
-    addTab(later(MatchStats, "TabSheetMatchStats"), QStringLiteral("Match Stats"));
-    addTab(later(PlayerDismissals, "TabSheetPlayerDismissals"),
+    addTab(scrolled(later(MatchStats, "TabSheetMatchStats")), QStringLiteral("Match Stats"));
+    addTab(scrolled(later(PlayerDismissals, "TabSheetPlayerDismissals")),
            QStringLiteral("Player Dismissals"));
-    addTab(m_notes, QStringLiteral("Notes"));
-    addTab(later(BattingChart, "TabSheetBattingChart"), QStringLiteral("Batting Chart"));
-    addTab(later(BowlingChart, "TabSheetBowlingChart"), QStringLiteral("Bowling Chart"));
+    addTab(scrolled(m_notes), QStringLiteral("Notes"));
+    addTab(scrolled(later(BattingChart, "TabSheetBattingChart")), QStringLiteral("Batting Chart"));
+    addTab(scrolled(later(BowlingChart, "TabSheetBowlingChart")), QStringLiteral("Bowling Chart"));
     setCurrentIndex(Details);
 }
 
@@ -75,18 +77,34 @@ PlayerTabPlaceholder* TFramePlayerDetails::placeholder(Tab tab) const {
     return tab >= 0 && tab < TabCount ? m_placeholders[tab] : nullptr;
 }
 
+// Each tab's content scrolls below the tab bar, which stays in place.
+QWidget* TFramePlayerDetails::scrolled(QWidget* view) {
+    auto* area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("Scroll") + view->objectName());
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(view);
+    return area;
+}
+
+QWidget* TFramePlayerDetails::view(Tab tab) const {
+    auto* area = qobject_cast<QScrollArea*>(widget(tab));
+    return area ? area->widget() : nullptr;
+}
+
 void TFramePlayerDetails::setTabView(Tab tab, QWidget* view) {
     PlayerTabPlaceholder* old = placeholder(tab);
     if (!old || !view)
         return;
     const QString caption = tabText(tab);
     const bool current = currentIndex() == tab;
+    QWidget* oldPage = widget(tab);
     removeTab(tab);
-    insertTab(tab, view, caption);
+    insertTab(tab, scrolled(view), caption);
     if (current)
         setCurrentIndex(tab);
     m_placeholders[tab] = nullptr;
-    old->deleteLater();
+    oldPage->deleteLater();
 }
 
 void TFramePlayerDetails::clearTabs() {

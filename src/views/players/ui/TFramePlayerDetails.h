@@ -19,7 +19,8 @@ struct AppSettings;
 
 // The lower half of the "Players" page: the tabs about the player selected in the squad list.
 // "Details", "Weekly Changes", "Training" and "Notes" are filled here; the other tabs receive
-// the player through playerShown and load what they need themselves.
+// the player through playerShown and load what they need themselves. The content of each tab
+// scrolls on its own below the tab bar.
 class TFramePlayerDetails : public QTabWidget {
     Q_OBJECT
 public:
@@ -57,6 +58,8 @@ public:
     // Puts a view in place of the placeholder of a later tab (same caption and position) and
     // takes ownership of it. The view connects itself to playerShown.
     void setTabView(Tab tab, QWidget* view);
+    // The view shown in a tab (each tab holds its view in a scroll area of its own).
+    QWidget* view(Tab tab) const;
     // The weeks of the player shown; none when no player is shown.
     const PlayerHistory* history() const { return m_history ? &*m_history : nullptr; }
 
@@ -65,6 +68,7 @@ Q_SIGNALS:
     void playerShown(int playerId);
 
 private:
+    QWidget* scrolled(QWidget* view);
     void clearTabs();
     void fillTabs(const TPlayerClass* player);
 

@@ -7,7 +7,6 @@
 #include "views/players/ui/TFrameSquadList.h"
 
 #include <QAction>
-#include <QScrollArea>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -20,18 +19,13 @@ TFramePlayers::TFramePlayers(TLRDB& db, Prompts& prompts, QWidget* parent)
     splitter->setChildrenCollapsible(false);
     m_splitter = splitter;
     m_list = new TFrameSquadList(db, prompts, splitter);
-    m_details = new TFramePlayerDetails(db);
-    // The detail tabs scroll when the list takes most of the height, so their least height
-    // never pushes the list below half of the page.
-    auto* details = new QScrollArea(splitter);
-    details->setObjectName(QStringLiteral("ScrollPlayerDetails"));
-    details->setFrameShape(QFrame::NoFrame);
-    details->setWidgetResizable(true);
-    details->setWidget(m_details);
+    // The content of each detail tab scrolls below its tab bar, so the tabs' least height is
+    // small and the user may give the list any share of the page.
+    m_details = new TFramePlayerDetails(db, splitter);
     splitter->addWidget(m_list);
-    splitter->addWidget(details);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    splitter->addWidget(m_details);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
@@ -120,9 +114,11 @@ void TFramePlayers::setPredictionLoad(std::function<void()> load) {
     m_predictionLoad = std::move(load);
 }
 
+// Loading all data (at start, after a restore) refills the tabs for the player the list kept
+// selected, and clears them when none is: a highlighted row never stands over empty tabs.
 void TFramePlayers::load(int step) {
     if (step == ClearDetailsLoadStep)
-        ClearPlayerDetails();
+        RefreshSelectedPlayer();
     else if (step == PredictionLoadStep && m_predictionLoad)
         m_predictionLoad();
 }

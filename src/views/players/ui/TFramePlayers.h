@@ -22,7 +22,8 @@ class TFramePlayers : public MainWindowPage {
     Q_OBJECT
 public:
     static constexpr int SelectionDelayMs = 1000;
-    // The steps of loading all data that are this page's.
+    // The steps of loading all data that are this page's: the detail tabs shown again for the
+    // selected player (or cleared), and the training prediction.
     static constexpr int ClearDetailsLoadStep = 6;
     static constexpr int PredictionLoadStep = 10;
 
@@ -59,8 +60,9 @@ public:
     void reloadAfterSettings(const SettingsChanges& changes) override;
     void attachActions(const ActionLookup& action) override;
 
-    // The squad list's share of the page's height in thousandths (the list starts above half).
-    static constexpr int DefaultListShare = 600;
+    // The squad list's share of the page's height in thousandths. The detail tabs start with
+    // the larger part: their Details tab shows a dozen lines and the charts need the height.
+    static constexpr int DefaultListShare = 400;
     void setListShare(int perMille);
     int listShare() const;
     QSplitter* splitter() const { return m_splitter; }

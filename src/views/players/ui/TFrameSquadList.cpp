@@ -8,6 +8,7 @@
 #include "storage/ResultCode.h"
 #include "storage/TLRDB.h"
 #include "views/common/ui/ColorButton.h"
+#include "views/common/ui/TableFit.h"
 #include "views/players/SquadColumns.h"
 #include "views/players/ui/SquadCellDelegate.h"
 #include "views/players/ui/SquadListModel.h"
@@ -73,6 +74,8 @@ void TFrameSquadList::createTable() {
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TFrameSquadList::onSelectionChanged);
     connect(m_table, &QWidget::customContextMenuRequested, this, &TFrameSquadList::showContextMenu);
+    // The list's height is the splitter's to set.
+    TableFit::install(m_table, C::Name, TableFit::Height::Free);
 }
 
 void TFrameSquadList::createMenu() {
@@ -120,7 +123,6 @@ int TFrameSquadList::LoadPlayerList() {
     // stored note or edit shows on him at once instead of leaving nothing selected.
     const TPlayerClass* before = selectedPlayer();
     const int keepId = before ? before->id : 0;
-    const bool firstFill = m_model->rowCount() == 0;
     m_table->setUpdatesEnabled(false);
     int rc = ResultCode::Ok;
     try {
@@ -128,8 +130,6 @@ int TFrameSquadList::LoadPlayerList() {
     } catch (const DbError& error) {
         rc = error.code() != 0 ? error.code() : ResultCode::CannotOpen;
     }
-    if (firstFill)
-        m_table->resizeColumnsToContents();
     // "Bat Type" is kept in the list but never shown.
     m_table->setColumnHidden(C::BatType, true);
     m_table->horizontalHeader()->setSortIndicator(m_sortColumn, m_ascending ? Qt::AscendingOrder

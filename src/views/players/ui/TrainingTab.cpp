@@ -1,6 +1,7 @@
 #include "views/players/ui/TrainingTab.h"
 
 #include "views/common/ui/ColorButton.h"
+#include "views/common/ui/TableFit.h"
 #include "views/players/PlayerHistory.h"
 #include "views/players/ui/SeasonChooser.h"
 
@@ -30,7 +31,7 @@ TrainingTab::TrainingTab(QWidget* parent) : QWidget(parent) {
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setWordWrap(false);
-    m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    TableFit::install(m_list);
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Show Training Information for Season :"), this));
@@ -39,6 +40,7 @@ TrainingTab::TrainingTab(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_list, 1);
+    layout->addStretch();
     setDisplay(65280, 0, false);
 }
 

@@ -1,8 +1,8 @@
 #include "views/playerstats/ui/StatsGrid.h"
 
-#include <QHeaderView>
+#include "views/common/ui/TableFit.h"
 
-#include <algorithm>
+#include <QHeaderView>
 
 namespace {
 QTableWidgetItem* headerItem(const StatsGrid::Header& header) {
@@ -20,12 +20,10 @@ StatsGrid::StatsGrid(const std::vector<Header>& columns, const std::vector<Heade
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
-    horizontalHeader()->setDefaultSectionSize(40);
     horizontalHeader()->setMinimumSectionSize(20);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setFixedWidth(50);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    TableFit::install(this);
     reset(std::vector<QString>(columns.size(), QStringLiteral("0")));
 }
 
@@ -51,12 +49,7 @@ void StatsGrid::setText(int row, int column, const QString& text) {
 }
 
 void StatsGrid::fitColumns() {
-    for (int c = 0; c < columnCount(); ++c) {
-        int needed = 40;
-        for (int r = 0; r < rowCount(); ++r)
-            needed = std::max(needed, fontMetrics().horizontalAdvance(text(r, c)) + 8);
-        setColumnWidth(c, needed);
-    }
+    TableFit::of(this)->refit();
 }
 
 QString StatsGrid::text(int row, int column) const {

@@ -7,7 +7,8 @@
 
 // A table of figures with one row per competition: captions on the header row and in the first
 // column, each with its hint, shown when the pointer rests on it (cells of figures have none).
-// The first column is 50 units wide, the others 40 or as wide as their texts need.
+// The columns are as wide as their figures and captions, and the table as tall as its rows
+// (TableFit).
 class StatsGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -23,7 +24,8 @@ public:
     void reset(const std::vector<QString>& emptyTexts);
     void setText(int row, int column, const QString& text);
     QString text(int row, int column) const;
-    // Widens the columns whose texts do not fit in 40 units; none gets narrower than 40.
+    // Sizes the columns to their texts at once (they are sized again by themselves after each
+    // change, on the next turn of the event loop).
     void fitColumns();
 
 private:

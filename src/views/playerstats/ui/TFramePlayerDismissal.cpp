@@ -156,6 +156,7 @@ QWidget* TFramePlayerDismissal::buildDataTab() {
     layout->addWidget(m_batting, 1);
     layout->addWidget(caption(QStringLiteral("Bowling Dismissals"), page));
     layout->addWidget(m_bowling, 1);
+    layout->addStretch();
     return page;
 }
 

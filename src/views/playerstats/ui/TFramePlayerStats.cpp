@@ -103,6 +103,7 @@ TFramePlayerStats::TFramePlayerStats(TLRDB& db, QWidget* parent) : QWidget(paren
     layout->addWidget(m_batting, 1);
     layout->addWidget(caption(QStringLiteral("Bowling"), this));
     layout->addWidget(m_bowling, 1);
+    layout->addStretch();
 
     connect(m_panel, &PlayerFilterPanel::changed, this, &TFramePlayerStats::recompute);
     resetTables();

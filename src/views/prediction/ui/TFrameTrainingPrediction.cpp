@@ -19,7 +19,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int SeasonColumnWidth = 100;
 
 const char* const NetsItems[] = {"None", "1 Net", "2 Nets", "3 Nets"};
 
@@ -51,11 +50,12 @@ TFrameTrainingPrediction::TFrameTrainingPrediction(TLRDB& db, SettingsStore& set
                                         true, this);
     m_estimated = new PredictionLevelsBox(QStringLiteral("Estimated Level"),
                                           QStringLiteral("Estimated"), true, this);
-    m_grid = new PredictionSeasonGrid(true, SeasonColumnWidth, this);
+    m_grid = new PredictionSeasonGrid(true, this);
     auto* gridBox = new QGroupBox(QStringLiteral("Estimated level for end  of"), this);
     gridBox->setObjectName(QStringLiteral("GroupBoxSeasons"));
     auto* gridLayout = new QVBoxLayout(gridBox);
     gridLayout->addWidget(m_grid);
+    gridLayout->addStretch();
 
     auto* top = new QHBoxLayout;
     top->addWidget(buildChoices());

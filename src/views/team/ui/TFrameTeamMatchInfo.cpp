@@ -1,6 +1,7 @@
 #include "views/team/ui/TFrameTeamMatchInfo.h"
 
 #include "storage/DbError.h"
+#include "views/common/ui/TableFit.h"
 #include "views/team/TeamFilterChoices.h"
 #include "views/team/ui/FilterChooser.h"
 
@@ -29,7 +30,7 @@ QTableWidget* newTable(const QString& name, const QStringList& columns, const QS
         header->setToolTip(hints.at(i));
         table->setHorizontalHeaderItem(i + 1, header);
     }
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TableFit::install(table, 0);
     return table;
 }
 
@@ -66,16 +67,21 @@ TFrameTeamMatchInfo::TFrameTeamMatchInfo(TLRDB& db, QWidget* parent)
     auto* matchBox = new QGroupBox(QStringLiteral("Match information"), this);
     m_match = newTable(QStringLiteral("StringGridMatchInfo"), TeamMatchInfo::matchColumns(),
                        TeamMatchInfo::matchColumnHints(), matchBox);
-    (new QVBoxLayout(matchBox))->addWidget(m_match);
+    auto* matchLayout = new QVBoxLayout(matchBox);
+    matchLayout->addWidget(m_match);
+    matchLayout->addStretch();
     auto* tossBox = new QGroupBox(QStringLiteral("Toss information"), this);
     m_toss = newTable(QStringLiteral("StringGridTossInfo"), TeamMatchInfo::tossColumns(),
                       TeamMatchInfo::tossColumnHints(), tossBox);
-    (new QVBoxLayout(tossBox))->addWidget(m_toss);
+    auto* tossLayout = new QVBoxLayout(tossBox);
+    tossLayout->addWidget(m_toss);
+    tossLayout->addStretch();
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filters);
-    layout->addWidget(matchBox, 1);
-    layout->addWidget(tossBox, 1);
+    layout->addWidget(matchBox);
+    layout->addWidget(tossBox);
+    layout->addStretch(1);
     writeLabels();
     for (int row = 0; row < TeamMatchInfo::RowCount; ++row) {
         setCells(m_match, row, TeamMatchInfo::labels()[std::size_t(row)].matchCells());

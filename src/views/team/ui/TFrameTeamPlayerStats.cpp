@@ -5,6 +5,7 @@
 #include "storage/SettingsStore.h"
 #include "storage/TLRDB.h"
 #include "views/common/ui/ReadProblemLine.h"
+#include "views/common/ui/TableFit.h"
 #include "views/team/TeamFilterChoices.h"
 #include "views/team/ui/FilterChooser.h"
 #include "views/team/ui/TFormColumnselect.h"
@@ -69,6 +70,7 @@ TFrameTeamPlayerStats::TFrameTeamPlayerStats(TLRDB& db, QWidget* parent)
     m_list->addAction(m_columnSelect);
     m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(m_columnSelect, &QAction::triggered, this, &TFrameTeamPlayerStats::chooseColumns);
+    TableFit::install(m_list, TeamStatsColumns::Name);
     applyColumns();
 
     m_problem = new ReadProblemLine(this);
@@ -171,13 +173,12 @@ void TFrameTeamPlayerStats::showRows() {
     m_list->setUpdatesEnabled(true);
 }
 
+// The columns shown are as wide as their figures (the fit sizes them); the chosen ones only
+// decide which are shown.
 void TFrameTeamPlayerStats::applyColumns() {
-    for (int column = 0; column < TeamStatsColumns::Count; ++column) {
-        const bool shown = m_columns.at(column).shown;
-        m_list->setColumnHidden(column, !shown);
-        if (shown)
-            m_list->setColumnWidth(column, m_columns.shownWidth(column));
-    }
+    for (int column = 0; column < TeamStatsColumns::Count; ++column)
+        m_list->setColumnHidden(column, !m_columns.at(column).shown);
+    TableFit::of(m_list)->refit();
 }
 
 void TFrameTeamPlayerStats::sortBy(int column) {

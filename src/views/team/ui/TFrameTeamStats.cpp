@@ -1,6 +1,7 @@
 #include "views/team/ui/TFrameTeamStats.h"
 
 #include "storage/DbError.h"
+#include "views/common/ui/TableFit.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,7 +19,7 @@ QTableWidget* newTable(const QString& name, const QString& first, QWidget* paren
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    TableFit::install(table, 0);
     return table;
 }
 
@@ -52,11 +53,15 @@ TFrameTeamStats::TFrameTeamStats(TLRDB& db, EstimatedWages estimatedWages, QWidg
     auto* countryBox = new QGroupBox(QStringLiteral("Country Information"), this);
     m_countries =
         newTable(QStringLiteral("StringGridCountry"), QStringLiteral("Country"), countryBox);
-    (new QVBoxLayout(countryBox))->addWidget(m_countries);
+    auto* countryLayout = new QVBoxLayout(countryBox);
+    countryLayout->addWidget(m_countries, 1);
+    countryLayout->addStretch();
     auto* aggressionBox = new QGroupBox(QStringLiteral("Aggression Information"), this);
     m_aggression = newTable(QStringLiteral("StringGridAggression"), QStringLiteral("Aggression"),
                             aggressionBox);
-    (new QVBoxLayout(aggressionBox))->addWidget(m_aggression);
+    auto* aggressionLayout = new QVBoxLayout(aggressionBox);
+    aggressionLayout->addWidget(m_aggression, 1);
+    aggressionLayout->addStretch();
     auto* tables = new QHBoxLayout;
     tables->addWidget(countryBox);
     tables->addWidget(aggressionBox);

@@ -5,6 +5,7 @@
 #include "storage/SettingsKeys.h"
 #include "storage/SettingsStore.h"
 #include "storage/TLRDB.h"
+#include "views/common/ui/TableFit.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -46,6 +47,7 @@ TFormPlayerSelect::TFormPlayerSelect(TLRDB& db, SettingsStore& settings, Prompts
     m_list->setMouseTracking(true);
     m_list->viewport()->installEventFilter(this);
     connect(m_list->header(), &QHeaderView::sectionClicked, this, &TFormPlayerSelect::sortBy);
+    TableFit::install(m_list, 0, TableFit::Height::Free);
     connect(m_list, &QTreeWidget::itemSelectionChanged, this,
             [this] { m_delete->setEnabled(selectedPlayer() != nullptr); });
 

@@ -29,7 +29,6 @@
 #include <cmath>
 
 namespace {
-constexpr int SeasonColumnWidth = 97;
 constexpr int MaxSalary = 999999999;
 constexpr int TopStaminaCode = 11;
 constexpr int TopSkillCode = 20;
@@ -82,10 +81,12 @@ TFrameWages::TFrameWages(TLRDB& db, SettingsStore& settings, Prompts& prompts, c
                                         false, this);
     m_estimated = new PredictionLevelsBox(QStringLiteral("Estimated Level"),
                                           QStringLiteral("Estimated"), false, this);
-    m_grid = new PredictionSeasonGrid(false, SeasonColumnWidth, this);
+    m_grid = new PredictionSeasonGrid(false, this);
     auto* gridBox = new QGroupBox(QStringLiteral("Estimated level for end  of"), this);
     gridBox->setObjectName(QStringLiteral("GroupBoxSeasons"));
-    (new QVBoxLayout(gridBox))->addWidget(m_grid);
+    auto* gridLayout = new QVBoxLayout(gridBox);
+    gridLayout->addWidget(m_grid);
+    gridLayout->addStretch();
 
     auto* left = new QVBoxLayout;
     left->addWidget(buildPlayerBox());

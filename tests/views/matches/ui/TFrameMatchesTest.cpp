@@ -3,18 +3,22 @@
 #include "core/FixedClock.h"
 #include "import/DatabaseDump.h"
 #include "storage/DbConnection.h"
+#include "support/CutCells.h"
 #include "support/MatchesDatabase.h"
 #include "support/QStringPrinter.h"
+#include "views/common/ui/TableFit.h"
 #include "views/matches/ui/MatchListModel.h"
 #include "views/matches/ui/TFormMatchInformation.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -199,7 +203,7 @@ TEST_F(TFrameMatchesTest, TheSelectedMatchShowsAfterTheDelay) {
     EXPECT_FALSE(tabs()->isTabVisible(4));
     EXPECT_EQ(label("LabelSummaryHeading1"), QStringLiteral("Tigers CC 201-8 50 overs"));
     EXPECT_EQ(label("LabelSummary1_1"), QStringLiteral("Ōtani 72 (55)"));
-    EXPECT_EQ(label("LabelSummary1_4"), QStringLiteral("Smith 3-40"));
+    EXPECT_EQ(label("LabelSummary1_4"), QStringLiteral("J. Smith 3-40"));
     EXPECT_FALSE(find<QWidget>("SummaryInnings3")->isVisibleTo(&page));
 
     // Nothing selected: the panel is cleared and the items need a row again.
@@ -285,6 +289,36 @@ TEST_F(TFrameMatchesTest, AFirstClassMatchShowsFourScorecards) {
     show(M::Friendly);
     EXPECT_FALSE(tabs()->isTabVisible(3));
     EXPECT_EQ(cell("FrameInnings3", "TableBatting", 0, 0), QString());
+}
+
+// On a 1366 x 768 screen an innings shows its eleven batsmen, its bowlers and the fall of
+// wickets whole: no table scrolls on its own, no cell is cut, and the last columns are as wide
+// as their figures, the width left over going to the names.
+TEST_F(TFrameMatchesTest, AnInningsShowsEveryRowAndCellWhole) {
+    page.resize(1366, 680);
+    show(M::FirstClass);
+    tabs()->setCurrentIndex(1);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    QWidget* innings = find<QWidget>("FrameInnings1");
+    for (const char* name : {"TableBatting", "TableBowling", "TableFOW"}) {
+        auto* table = innings->findChild<QTableWidget*>(QLatin1String(name));
+        ASSERT_TRUE(table) << name;
+        EXPECT_EQ(table->verticalScrollBar()->maximum(), 0) << name;
+        EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << name;
+        EXPECT_EQ(cutCells(table), QStringList()) << name;
+        const int last = table->columnCount() - 1;
+        const QRect bottom = table->visualRect(table->model()->index(table->rowCount() - 1, last));
+        EXPECT_TRUE(table->viewport()->rect().contains(bottom)) << name;
+        EXPECT_EQ(table->horizontalHeader()->sectionSize(last),
+                  TableFit::of(table)->contentWidth(last))
+            << name << ": the last column is not stretched";
+    }
+    auto* batting = innings->findChild<QTableWidget*>(QStringLiteral("TableBatting"));
+    EXPECT_EQ(batting->rowCount(), 11);
+    EXPECT_EQ(batting->item(10, 1)->text(), QStringLiteral("not out"));
+    EXPECT_GT(batting->horizontalHeader()->sectionSize(0), TableFit::of(batting)->contentWidth(0))
+        << "the names take the spare width";
 }
 
 TEST_F(TFrameMatchesTest, DeletingRemovesEveryRowOfTheFirstSelectedMatchOnly) {

@@ -315,9 +315,9 @@ TEST_F(PlayerTabsUiTest, NotesTabAndTheLaterTabs) {
                      TFramePlayerDetails::BowlingChart})
         EXPECT_EQ(tabs()->placeholder(tab)->playerId(), 101) << tab;
     // The match statistics and dismissals views sit on their tabs and follow the player.
-    auto* stats = qobject_cast<TFramePlayerStats*>(tabs()->widget(TFramePlayerDetails::MatchStats));
+    auto* stats = qobject_cast<TFramePlayerStats*>(tabs()->view(TFramePlayerDetails::MatchStats));
     auto* dismissals = qobject_cast<TFramePlayerDismissal*>(
-        tabs()->widget(TFramePlayerDetails::PlayerDismissals));
+        tabs()->view(TFramePlayerDetails::PlayerDismissals));
     ASSERT_NE(stats, nullptr);
     ASSERT_NE(dismissals, nullptr);
     EXPECT_EQ(tabs()->tabText(TFramePlayerDetails::MatchStats), QStringLiteral("Match Stats"));
@@ -342,7 +342,7 @@ TEST_F(PlayerTabsUiTest, NotesTabAndTheLaterTabs) {
     // A later view takes the place of its placeholder.
     auto* charts = new QWidget;
     tabs()->setTabView(TFramePlayerDetails::BattingChart, charts);
-    EXPECT_EQ(tabs()->widget(TFramePlayerDetails::BattingChart), charts);
+    EXPECT_EQ(tabs()->view(TFramePlayerDetails::BattingChart), charts);
     EXPECT_EQ(tabs()->tabText(TFramePlayerDetails::BattingChart), QStringLiteral("Batting Chart"));
     EXPECT_EQ(tabs()->placeholder(TFramePlayerDetails::BattingChart), nullptr);
     EXPECT_EQ(tabs()->count(), 9);

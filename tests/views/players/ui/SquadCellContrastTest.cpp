@@ -7,6 +7,9 @@
 
 #include <QStyleOptionViewItem>
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 using CC = ContrastColours;
@@ -80,6 +83,66 @@ TEST_F(SquadCellContrastTest, OneStoredColourIsReadableInEveryThemeAndOnSelected
     }
     // 4 changes and 5 markers, two channels, selected and not, in 12 themes.
     EXPECT_EQ(checked, 12 * 2 * 2 * 9);
+}
+
+// Selecting a row lowers no cell's contrast, in any theme: a cell with a stored colour keeps the
+// very colours it has unselected, the other cells take the selection's pair made legible, and
+// the row shows its selection as a frame in the selection colour.
+TEST_F(SquadCellContrastTest, ASelectedRowKeepsEveryCellReadableInEveryTheme) {
+    settings.IncreaseColor = 0x0000FF00; // lime, on a dark green selection in some themes
+    open();
+    ASSERT_TRUE(delegate());
+    int checked = 0;
+    for (int theme = 1; theme <= SkinManager::BuiltInCount; ++theme) {
+        const QPalette palette = SkinManager::builtInPalette(theme);
+        table()->setPalette(palette);
+        for (int highlight : {0, 1}) {
+            settings.Highlight = highlight;
+            page->setSettings(settings);
+            for (int playerId : {101, 102}) {
+                for (int column = 0; column < C::Count; ++column) {
+                    const QModelIndex index = cell(playerId, column);
+                    const SquadCellDelegate::Drawn plain = drawn(index, false);
+                    const SquadCellDelegate::Drawn chosen = drawn(index, true);
+                    const std::string where = SkinManager::skinName(theme).toStdString() +
+                                              ", highlight " + std::to_string(highlight) +
+                                              ", player " + std::to_string(playerId) +
+                                              ", column " + std::to_string(column);
+                    const SquadListModel::CellColours stored = model()->cellColours(index, false);
+                    if (stored.background.isValid() || stored.text.isValid()) {
+                        EXPECT_EQ(chosen.background, plain.background) << where;
+                        EXPECT_EQ(chosen.text, plain.text) << where;
+                    } else {
+                        EXPECT_EQ(chosen.background, palette.color(QPalette::Normal, QPalette::Highlight)) << where;
+                    }
+                    if (!chosen.outline.isValid()) {
+                        EXPECT_GE(ratio(chosen), CC::MinimumTextContrast) << where;
+                    }
+                    EXPECT_GE(ratio(chosen), std::min(ratio(plain), CC::MinimumTextContrast))
+                        << where;
+                    EXPECT_EQ(chosen.frame, palette.color(QPalette::Normal, QPalette::Highlight)) << where;
+                    EXPECT_FALSE(plain.frame.isValid()) << where;
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(checked, 12 * 2 * 2 * C::Count);
+
+    // On screen: the selected row's coloured cell keeps its stored background, framed.
+    table()->setPalette(SkinManager::builtInPalette(1));
+    settings.Highlight = 0;
+    page->setSettings(settings);
+    select(101);
+    const QModelIndex rating = cell(101, C::Rating);
+    ASSERT_TRUE(model()->cellColours(rating, true).background.isValid());
+    EXPECT_EQ(background(rating), model()->cellColours(rating, true).background);
+    const QImage image = table()->viewport()->grab().toImage();
+    const QRect rect = table()->visualRect(rating);
+    EXPECT_EQ(image.pixelColor(rect.center().x(), rect.top()),
+              table()->palette().color(QPalette::Normal, QPalette::Highlight));
+    EXPECT_EQ(image.pixelColor(rect.center().x(), rect.bottom()),
+              table()->palette().color(QPalette::Normal, QPalette::Highlight));
 }
 
 TEST_F(SquadCellContrastTest, ClashingStoredColoursStayAndTheTextGetsAnOutline) {

@@ -1,5 +1,6 @@
 #include "PlayerStatsFramesFixture.h"
 
+#include "support/CutCells.h"
 #include "views/playerstats/ui/DismissalPie.h"
 #include "views/playerstats/ui/PlayerFilterPanel.h"
 #include "views/playerstats/ui/StatsGrid.h"
@@ -7,6 +8,7 @@
 
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -91,6 +93,26 @@ TEST_F(TFramePlayerDismissalTest, TablesCountEveryWayOut) {
     EXPECT_EQ(bowling()->model()->headerData(FCFrd, Qt::Vertical, Qt::ToolTipRole).toString(),
               QStringLiteral("First Class Friendly Games"));
     EXPECT_EQ(bowling()->verticalHeaderItem(FCFrd)->text(), QStringLiteral("FC Frd"));
+}
+
+// Both tables show every competition, "FC Frd" last, and every figure whole, without a scroll
+// bar of their own, in the player's tab on a 1366 x 768 screen.
+TEST_F(TFramePlayerDismissalTest, EveryCompetitionRowShowsWithoutScrolling) {
+    frame->resize(1300, 380);
+    frame->ShowPlayerDismissals(Batsman);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    for (StatsGrid* table : {batting(), bowling()}) {
+        const std::string name = table->objectName().toStdString();
+        ASSERT_EQ(table->rowCount(), FCFrd + 1) << name;
+        EXPECT_EQ(table->model()->headerData(FCFrd, Qt::Vertical).toString(),
+                  QStringLiteral("FC Frd"))
+            << name;
+        EXPECT_EQ(table->verticalScrollBar()->maximum(), 0) << name;
+        const QRect last = table->visualRect(table->model()->index(FCFrd, 0));
+        EXPECT_TRUE(table->viewport()->rect().contains(last)) << name;
+        EXPECT_EQ(cutCells(table), QStringList()) << name;
+    }
 }
 
 TEST_F(TFramePlayerDismissalTest, PiesShowTheWaysOutAndHideWithoutDismissals) {

@@ -1,10 +1,13 @@
 #include "PlayerStatsFramesFixture.h"
 
+#include "support/CutCells.h"
+
 #include "views/playerstats/ui/PlayerFilterPanel.h"
 #include "views/playerstats/ui/StatsGrid.h"
 #include "views/playerstats/ui/TFramePlayerStats.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QPushButton>
 
 #include <memory>
@@ -153,8 +156,11 @@ TEST_F(TFramePlayerStatsTest, HintsNameColumnsAndRows) {
     EXPECT_EQ(hint(bowling(), Qt::Vertical, Friend), QStringLiteral("Friendly Games"));
     // Cells of figures have no hint.
     EXPECT_TRUE(batting()->item(OD, Runs)->toolTip().isEmpty());
-    EXPECT_EQ(batting()->verticalHeader()->width(), 50);
-    EXPECT_EQ(batting()->columnWidth(Runs), 40);
+    // Every figure and every competition shows whole, without a scroll bar in the table.
+    for (StatsGrid* table : {batting(), bowling()}) {
+        EXPECT_EQ(cutCells(table), QStringList()) << table->objectName().toStdString();
+        EXPECT_EQ(table->verticalScrollBar()->maximum(), 0) << table->objectName().toStdString();
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/CutCells.h"
 #include "support/MatchRows.h"
 #include "support/ModelDatabase.h"
 #include "support/QStringPrinter.h"
@@ -230,7 +231,8 @@ TEST_F(TeamStatisticsPagesTest, PlayerListSortsRefillsAndChoosesColumns) {
                           Qt::LeftButton);
     });
     EXPECT_FALSE(list->isColumnHidden(0));
-    EXPECT_EQ(list->columnWidth(0), 100);
+    EXPECT_GT(list->columnWidth(0), 0);
+    EXPECT_EQ(cutCells(list), QStringList());
 
     // A reload puts the choosers back and sorts ascending again; the columns stay as chosen.
     page.ShowTeamPlayerStats();

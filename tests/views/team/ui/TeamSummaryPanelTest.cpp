@@ -149,7 +149,8 @@ TEST_F(TeamSummaryPanelTest, StoredClubFillsLabelsGaugesAndRankings) {
     EXPECT_EQ(gauge(w, "GaugeMembers"), QStringLiteral("ecstatic (7)"));
     EXPECT_EQ(gauge(w, "GaugeSponsors"), QStringLiteral("changeable (10)"));
     EXPECT_EQ(gauge(w, "GaugeMorale"), QStringLiteral("changeable (10)"));
-    EXPECT_EQ(label(w, "LabelNationalRank"), QStringLiteral("0 Best : 9 (15/01/2011)"));
+    // No rank on that page: the newest rank stored stays on show, never "0".
+    EXPECT_EQ(label(w, "LabelNationalRank"), QStringLiteral("11 Best : 9 (15/01/2011)"));
 }
 
 TEST_F(TeamSummaryPanelTest, PsychologistsAreEditedInPlace) {

@@ -1,5 +1,6 @@
 #include "core/FixedClock.h"
 #include "model/TPlayerClass.h"
+#include "support/CutCells.h"
 #include "support/ModelDatabase.h"
 #include "support/QStringPrinter.h"
 #include "views/wages/ui/TFormPlayerSelect.h"
@@ -13,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -121,8 +123,9 @@ TEST_F(TFrameWagesTest, NewPageStartsAtTheBottomOfEveryScale) {
     EXPECT_EQ(label("LabelCurrentBatting"), QStringLiteral("1.00 worthless"));
     auto* grid = find<QTableWidget>(QStringLiteral("StringGridSeasons"));
     EXPECT_EQ(grid->rowCount(), 7);
-    EXPECT_EQ(grid->columnWidth(0), 100);
-    EXPECT_EQ(grid->columnWidth(1), 97);
+    QApplication::processEvents(); // the grid is fitted on the next turn of the event loop
+    EXPECT_EQ(cutCells(grid), QStringList());
+    EXPECT_EQ(grid->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(TFrameWagesTest, OriginalFormulaChosenForTheWholeProgram) {
