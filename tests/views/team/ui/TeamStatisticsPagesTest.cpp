@@ -313,5 +313,6 @@ TEST_F(TeamStatisticsPagesTest, TheColumnChoiceIsKeptAcrossRuns) {
         EXPECT_EQ(next.list()->isColumnHidden(column), hidden) << column;
         EXPECT_EQ(next.columns().at(column).shown, !hidden) << column;
     }
-    EXPECT_EQ(next.list()->columnWidth(TeamStatsColumns::BestInnings), 40);
+    // A shown column is sized to its content again, not left at the width of a hidden one.
+    EXPECT_GT(next.list()->columnWidth(TeamStatsColumns::BestInnings), 0);
 }
