@@ -26,6 +26,8 @@
 #include "views/team/ui/TFrameTeamPlayerStats.h"
 #include "views/team/ui/TFrameTeamStats.h"
 #include "views/team/ui/TeamPage.h"
+#include "views/training/ui/TFormPlayerStart.h"
+#include "views/training/ui/TFrameTrainingInfo.h"
 #include "views/wages/ui/TFrameWages.h"
 
 #include <algorithm>
@@ -360,6 +362,8 @@ void TFormMain::registerPages() {
         return new TFrameMatches(m_db, m_prompts, m_clock, parent);
     });
     registerPage(PageRecords, [this](QWidget* parent) { return new TFrameRecords(m_db, parent); });
+    registerPage(PageTrainingInfo,
+                 [this](QWidget* parent) { return new TFrameTrainingInfo(m_db, parent); });
 }
 
 void TFormMain::registerPage(PagePlace place, PageFactory create) {
@@ -456,6 +460,7 @@ MainWindowPage* TFormMain::createTriviaPage(QWidget* parent) {
 void TFormMain::connectPlayersPage() {
     connect(m_players, &TFramePlayers::sortChanged, this, &TFormMain::setSort);
     connect(m_players, &TFramePlayers::copyToWagesRequested, this, &TFormMain::copyToWages);
+    connect(m_players, &TFramePlayers::setSubValuesRequested, this, &TFormMain::editPlayerStart);
     connect(m_players, &TFramePlayers::playerListLoaded, this, [this] { UpdateImportActions(); });
 }
 
@@ -487,6 +492,15 @@ void TFormMain::copyToWages(int playerId) {
         return;
     wages->CopyFromPlayer(*player);
     m_pages->setCurrentIndex(PageWages);
+}
+
+void TFormMain::editPlayerStart(int playerId) {
+    if (!m_playerStart)
+        m_playerStart = new TFormPlayerStart(m_db, m_prompts, this);
+    m_playerStart->setPlayer(playerId);
+    m_playerStart->exec();
+    if (!m_playerStart->cancelled())
+        LoadPlayerList();
 }
 
 void TFormMain::onPageChanged(int index) {

@@ -30,6 +30,7 @@ class MainWindowPage;
 class TeamPage;
 class TeamSummaryPanel;
 class TFramePlayers;
+class TFormPlayerStart;
 class TFrameWages;
 class DatabaseBackupActions;
 
@@ -190,6 +191,9 @@ private:
     void connectPlayersPage();
     void LoadPlayerList();
     void copyToWages(int playerId);
+    // The start sub-values of the player; the squad list is refilled unless the dialog was
+    // cancelled.
+    void editPlayerStart(int playerId);
     int squadSize();
     void resizeFrame(const QSize& frame);
     bool sizeStored();
@@ -217,6 +221,7 @@ private:
     QTabWidget* m_pages = nullptr;
     std::array<PageSlot, PageCount> m_slots{};
     TFramePlayers* m_players = nullptr;
+    TFormPlayerStart* m_playerStart = nullptr;
     TFormAbout* m_about = nullptr;
     TFormReadMe* m_readMe = nullptr;
     TFormSettings* m_settingsDialog = nullptr;
