@@ -26,6 +26,7 @@
 #include "views/team/ui/TFrameTeamPlayerStats.h"
 #include "views/team/ui/TFrameTeamStats.h"
 #include "views/team/ui/TeamPage.h"
+#include "views/training/ui/TFormNetListing.h"
 #include "views/training/ui/TFormPlayerStart.h"
 #include "views/training/ui/TFrameTrainingInfo.h"
 #include "views/wages/ui/TFrameWages.h"
@@ -214,6 +215,8 @@ void TFormMain::createActions() {
             &TFormMain::importFromClipboard);
     connect(action(QStringLiteral("ActionReload")), &QAction::triggered, this,
             &TFormMain::reloadAll);
+    connect(action(QStringLiteral("ActionEditNets")), &QAction::triggered, this,
+            &TFormMain::editNets);
     connect(action(QStringLiteral("ActionOpenDataFolder")), &QAction::triggered, this, [this] {
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(m_paths.dataDir())))
             m_prompts.information(QStringLiteral("Longroom's data folder is\r\n") +
@@ -501,6 +504,16 @@ void TFormMain::editPlayerStart(int playerId) {
     m_playerStart->exec();
     if (!m_playerStart->cancelled())
         LoadPlayerList();
+}
+
+void TFormMain::editNets() {
+    if (!m_netListing) {
+        m_netListing = new TFormNetListing(m_db, m_prompts, this);
+        connect(m_netListing, &TFormNetListing::netsSaved, this, &TFormMain::LoadPlayerList);
+    }
+    m_netListing->setSortBySurname(m_values.Sort_Player == 1);
+    m_netListing->reload();
+    m_netListing->exec();
 }
 
 void TFormMain::onPageChanged(int index) {

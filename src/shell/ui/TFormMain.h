@@ -31,6 +31,7 @@ class TeamPage;
 class TeamSummaryPanel;
 class TFramePlayers;
 class TFormPlayerStart;
+class TFormNetListing;
 class TFrameWages;
 class DatabaseBackupActions;
 
@@ -194,6 +195,8 @@ private:
     // The start sub-values of the player; the squad list is refilled unless the dialog was
     // cancelled.
     void editPlayerStart(int playerId);
+    // The nets editor; the squad list replays its players from the nets after every save.
+    void editNets();
     int squadSize();
     void resizeFrame(const QSize& frame);
     bool sizeStored();
@@ -222,6 +225,7 @@ private:
     std::array<PageSlot, PageCount> m_slots{};
     TFramePlayers* m_players = nullptr;
     TFormPlayerStart* m_playerStart = nullptr;
+    TFormNetListing* m_netListing = nullptr;
     TFormAbout* m_about = nullptr;
     TFormReadMe* m_readMe = nullptr;
     TFormSettings* m_settingsDialog = nullptr;
