@@ -28,6 +28,7 @@
 #include "views/team/ui/TeamPage.h"
 #include "views/training/ui/TFormNetListing.h"
 #include "views/training/ui/TFormPlayerStart.h"
+#include "views/training/ui/TFormTrainingInfo.h"
 #include "views/training/ui/TFrameTrainingInfo.h"
 #include "views/wages/ui/TFrameWages.h"
 
@@ -365,8 +366,11 @@ void TFormMain::registerPages() {
         return new TFrameMatches(m_db, m_prompts, m_clock, parent);
     });
     registerPage(PageRecords, [this](QWidget* parent) { return new TFrameRecords(m_db, parent); });
-    registerPage(PageTrainingInfo,
-                 [this](QWidget* parent) { return new TFrameTrainingInfo(m_db, parent); });
+    registerPage(PageTrainingInfo, [this](QWidget* parent) {
+        auto* info = new TFrameTrainingInfo(m_db, parent);
+        connect(info, &TFrameTrainingInfo::editRequested, this, &TFormMain::editTrainingWeeks);
+        return info;
+    });
 }
 
 void TFormMain::registerPage(PagePlace place, PageFactory create) {
@@ -514,6 +518,17 @@ void TFormMain::editNets() {
     m_netListing->setSortBySurname(m_values.Sort_Player == 1);
     m_netListing->reload();
     m_netListing->exec();
+}
+
+void TFormMain::editTrainingWeeks(int kind) {
+    if (!m_trainingInfo) {
+        m_trainingInfo = new TFormTrainingInfo(m_db, m_prompts, this);
+        connect(m_trainingInfo, &TFormTrainingInfo::weeksSaved, this, &TFormMain::LoadPlayerList);
+    }
+    m_trainingInfo->setKind(kind);
+    m_trainingInfo->exec();
+    if (auto* info = qobject_cast<TFrameTrainingInfo*>(m_slots[PageTrainingInfo].page))
+        info->refill();
 }
 
 void TFormMain::onPageChanged(int index) {

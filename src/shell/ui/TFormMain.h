@@ -32,6 +32,7 @@ class TeamSummaryPanel;
 class TFramePlayers;
 class TFormPlayerStart;
 class TFormNetListing;
+class TFormTrainingInfo;
 class TFrameWages;
 class DatabaseBackupActions;
 
@@ -197,6 +198,8 @@ private:
     void editPlayerStart(int playerId);
     // The nets editor; the squad list replays its players from the nets after every save.
     void editNets();
+    // The training weeks of a kind; the squad list replays its players after every save.
+    void editTrainingWeeks(int kind);
     int squadSize();
     void resizeFrame(const QSize& frame);
     bool sizeStored();
@@ -226,6 +229,7 @@ private:
     TFramePlayers* m_players = nullptr;
     TFormPlayerStart* m_playerStart = nullptr;
     TFormNetListing* m_netListing = nullptr;
+    TFormTrainingInfo* m_trainingInfo = nullptr;
     TFormAbout* m_about = nullptr;
     TFormReadMe* m_readMe = nullptr;
     TFormSettings* m_settingsDialog = nullptr;
