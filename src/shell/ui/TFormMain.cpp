@@ -26,6 +26,10 @@
 #include "views/team/ui/TFrameTeamPlayerStats.h"
 #include "views/team/ui/TFrameTeamStats.h"
 #include "views/team/ui/TeamPage.h"
+#include "views/training/ui/TFormNetListing.h"
+#include "views/training/ui/TFormPlayerStart.h"
+#include "views/training/ui/TFormTrainingInfo.h"
+#include "views/training/ui/TFrameTrainingInfo.h"
 #include "views/wages/ui/TFrameWages.h"
 
 #include <algorithm>
@@ -212,6 +216,8 @@ void TFormMain::createActions() {
             &TFormMain::importFromClipboard);
     connect(action(QStringLiteral("ActionReload")), &QAction::triggered, this,
             &TFormMain::reloadAll);
+    connect(action(QStringLiteral("ActionEditNets")), &QAction::triggered, this,
+            &TFormMain::editNets);
     connect(action(QStringLiteral("ActionOpenDataFolder")), &QAction::triggered, this, [this] {
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(m_paths.dataDir())))
             m_prompts.information(QStringLiteral("Longroom's data folder is\r\n") +
@@ -360,6 +366,11 @@ void TFormMain::registerPages() {
         return new TFrameMatches(m_db, m_prompts, m_clock, parent);
     });
     registerPage(PageRecords, [this](QWidget* parent) { return new TFrameRecords(m_db, parent); });
+    registerPage(PageTrainingInfo, [this](QWidget* parent) {
+        auto* info = new TFrameTrainingInfo(m_db, parent);
+        connect(info, &TFrameTrainingInfo::editRequested, this, &TFormMain::editTrainingWeeks);
+        return info;
+    });
 }
 
 void TFormMain::registerPage(PagePlace place, PageFactory create) {
@@ -456,6 +467,7 @@ MainWindowPage* TFormMain::createTriviaPage(QWidget* parent) {
 void TFormMain::connectPlayersPage() {
     connect(m_players, &TFramePlayers::sortChanged, this, &TFormMain::setSort);
     connect(m_players, &TFramePlayers::copyToWagesRequested, this, &TFormMain::copyToWages);
+    connect(m_players, &TFramePlayers::setSubValuesRequested, this, &TFormMain::editPlayerStart);
     connect(m_players, &TFramePlayers::playerListLoaded, this, [this] { UpdateImportActions(); });
 }
 
@@ -487,6 +499,36 @@ void TFormMain::copyToWages(int playerId) {
         return;
     wages->CopyFromPlayer(*player);
     m_pages->setCurrentIndex(PageWages);
+}
+
+void TFormMain::editPlayerStart(int playerId) {
+    if (!m_playerStart)
+        m_playerStart = new TFormPlayerStart(m_db, m_prompts, this);
+    m_playerStart->setPlayer(playerId);
+    m_playerStart->exec();
+    if (!m_playerStart->cancelled())
+        LoadPlayerList();
+}
+
+void TFormMain::editNets() {
+    if (!m_netListing) {
+        m_netListing = new TFormNetListing(m_db, m_prompts, this);
+        connect(m_netListing, &TFormNetListing::netsSaved, this, &TFormMain::LoadPlayerList);
+    }
+    m_netListing->setSortBySurname(m_values.Sort_Player == 1);
+    m_netListing->reload();
+    m_netListing->exec();
+}
+
+void TFormMain::editTrainingWeeks(int kind) {
+    if (!m_trainingInfo) {
+        m_trainingInfo = new TFormTrainingInfo(m_db, m_prompts, this);
+        connect(m_trainingInfo, &TFormTrainingInfo::weeksSaved, this, &TFormMain::LoadPlayerList);
+    }
+    m_trainingInfo->setKind(kind);
+    m_trainingInfo->exec();
+    if (auto* info = qobject_cast<TFrameTrainingInfo*>(m_slots[PageTrainingInfo].page))
+        info->refill();
 }
 
 void TFormMain::onPageChanged(int index) {

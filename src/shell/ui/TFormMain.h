@@ -30,6 +30,9 @@ class MainWindowPage;
 class TeamPage;
 class TeamSummaryPanel;
 class TFramePlayers;
+class TFormPlayerStart;
+class TFormNetListing;
+class TFormTrainingInfo;
 class TFrameWages;
 class DatabaseBackupActions;
 
@@ -190,6 +193,13 @@ private:
     void connectPlayersPage();
     void LoadPlayerList();
     void copyToWages(int playerId);
+    // The start sub-values of the player; the squad list is refilled unless the dialog was
+    // cancelled.
+    void editPlayerStart(int playerId);
+    // The nets editor; the squad list replays its players from the nets after every save.
+    void editNets();
+    // The training weeks of a kind; the squad list replays its players after every save.
+    void editTrainingWeeks(int kind);
     int squadSize();
     void resizeFrame(const QSize& frame);
     bool sizeStored();
@@ -217,6 +227,9 @@ private:
     QTabWidget* m_pages = nullptr;
     std::array<PageSlot, PageCount> m_slots{};
     TFramePlayers* m_players = nullptr;
+    TFormPlayerStart* m_playerStart = nullptr;
+    TFormNetListing* m_netListing = nullptr;
+    TFormTrainingInfo* m_trainingInfo = nullptr;
     TFormAbout* m_about = nullptr;
     TFormReadMe* m_readMe = nullptr;
     TFormSettings* m_settingsDialog = nullptr;

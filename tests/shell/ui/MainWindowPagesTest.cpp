@@ -9,11 +9,13 @@
 #include "support/QStringPrinter.h"
 #include "views/common/ui/MainWindowPage.h"
 #include "views/records/ui/TFrameRecords.h"
+#include "views/training/ui/TFrameTrainingInfo.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -278,4 +280,16 @@ TEST_F(MainWindowPagesTest, TheRecordsTabMakesTheRecordsPageWhenFirstOpened) {
     changes.recordsSizesChanged = true;
     records->reloadAfterSettings(changes);
     EXPECT_TRUE(records->timer().isActive());
+}
+
+TEST_F(MainWindowPagesTest, TrainingInfoPageIsFilledFromTheStoredWeeks) {
+    auto* info = qobject_cast<TFrameTrainingInfo*>(window->page(TFormMain::PageTrainingInfo));
+    ASSERT_TRUE(info);
+    window->connection().exec(
+        QStringLiteral("update LRTraining set LRT_Weeks = '6' where LRT_Age = 20 and LRT_Type = 3"));
+    window->connection().exec(
+        QStringLiteral("delete from LRTraining where LRT_Age = 21 and LRT_Type = 3"));
+    info->load(TFrameTrainingInfo::LoadStep);
+    EXPECT_EQ(info->grid()->item(4, 4)->text(), QStringLiteral("  6.00"));
+    EXPECT_EQ(info->grid()->item(4, 5)->text(), QStringLiteral("0"));
 }
