@@ -189,7 +189,7 @@ void TFormMain::createActions() {
         {"ActionSaveFinances", "Save Finances", 0},
         {"ActionSaveStadium", "Save Ground", 0},
         {"ActionSavePitch", "Save Pitch", 0},
-        {"ActionSaveTrainingInfo", "Save Info", 0},
+        {"ActionSaveTrainingInfo", "&Save Info", 0},
         {"ActionTest1", "&Test1", 0},
         {"ActionExit", "E&xit", 0},
         {"ActionImportClipboard", "From Clip&board", 0},
@@ -504,6 +504,7 @@ void TFormMain::copyToWages(int playerId) {
 void TFormMain::editPlayerStart(int playerId) {
     if (!m_playerStart)
         m_playerStart = new TFormPlayerStart(m_db, m_prompts, this);
+    m_playerStart->setDisplayMode(m_values.Data_Display);
     m_playerStart->setPlayer(playerId);
     m_playerStart->exec();
     if (!m_playerStart->cancelled())
@@ -523,6 +524,10 @@ void TFormMain::editNets() {
 void TFormMain::editTrainingWeeks(int kind) {
     if (!m_trainingInfo) {
         m_trainingInfo = new TFormTrainingInfo(m_db, m_prompts, this);
+        QAction* saveInfo = action(QStringLiteral("ActionSaveTrainingInfo"));
+        saveInfo->setToolTip(QStringLiteral("Save Training Information"));
+        saveInfo->setStatusTip(saveInfo->toolTip());
+        m_trainingInfo->setSaveAction(saveInfo);
         connect(m_trainingInfo, &TFormTrainingInfo::weeksSaved, this, &TFormMain::LoadPlayerList);
     }
     m_trainingInfo->setKind(kind);
