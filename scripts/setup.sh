@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Longroom builds with, when any are missing.
+# Installs the Debian packages Longroom builds with, when any are missing; with --package also
+# those that make and check its Debian package.
 # Quick when everything is present: it only asks dpkg.
 set -euo pipefail
 
@@ -10,6 +11,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libgumbo-dev
   xvfb xauth fonts-dejavu-core fonts-noto-core
 )
+# What scripts/package.sh needs to make the Debian package and check it.
+if [ "${1:-}" = "--package" ]; then
+  packages+=(dpkg-dev file lintian desktop-file-utils appstream)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

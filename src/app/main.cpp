@@ -8,16 +8,20 @@
 #include "Version.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QSessionManager>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
 
 namespace {
 const char* const Usage =
-    "Usage: longroom [--data-dir DIR]\n"
+    "Usage: longroom [--data-dir DIR] [PAGE]\n"
     "\n"
     "Longroom, the companion for the manager of a team in Ravelin.\n"
+    "\n"
+    "A saved game page given as PAGE opens in the import window.\n"
     "\n"
     "Options:\n"
     "  --data-dir DIR  keep the database (DIR/DB/Longroom.db3) in DIR\n"
@@ -42,6 +46,28 @@ bool answeredOnTerminal(int argc, char* argv[]) {
     }
     return false;
 }
+// The saved page handed over by the desktop (or typed): the first argument that is neither an
+// option nor the value of --data-dir.
+QString pageArgument(const QStringList& arguments) {
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--data-dir")) {
+            ++i;
+            continue;
+        }
+        if (!argument.startsWith(QLatin1Char('-')))
+            return argument;
+    }
+    return {};
+}
+
+// The icon of every window, drawn at the sizes a desktop asks for.
+QIcon applicationIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/longroom.png").arg(size), QSize(size, size));
+    return icon;
+}
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -51,6 +77,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Longroom"));
     QApplication::setOrganizationName(QStringLiteral("Longroom"));
     QApplication::setStyle(QStringLiteral("Fusion"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.longroom.Longroom"));
+    Q_INIT_RESOURCE(ui);
+    QApplication::setWindowIcon(applicationIcon());
 
     const AppPaths paths = AppPaths::resolve(QApplication::arguments());
     SingleInstance instance(paths.dataDir());
@@ -75,5 +104,8 @@ int main(int argc, char* argv[]) {
     QObject::connect(&app, &QGuiApplication::commitDataRequest, window.get(),
                      [&window](QSessionManager&) { window->close(); });
     window->show();
+    const QString page = pageArgument(QApplication::arguments());
+    if (!page.isEmpty())
+        QTimer::singleShot(0, window.get(), [&window, page] { window->importPageFile(page); });
     return QApplication::exec();
 }

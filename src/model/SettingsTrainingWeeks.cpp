@@ -5,6 +5,7 @@
 #include "storage/DbConnection.h"
 #include "storage/DbError.h"
 #include "storage/DbStatement.h"
+#include "storage/DbTransaction.h"
 #include "storage/ResultCode.h"
 #include "storage/TLRDB.h"
 
@@ -24,19 +25,29 @@ SettingsTrainingWeeks::Weeks SettingsTrainingWeeks::load(int kind) {
     return weeks;
 }
 
-int SettingsTrainingWeeks::save(int kind, const Weeks& weeks) {
-    int result = ResultCode::Ok;
-    for (int age = FirstAge; age <= LastAge; ++age) {
-        int rc = ResultCode::Ok;
-        try {
-            rc = m_db.UpdateTrainingWeeks(kind, age, weeks[age - FirstAge]);
-        } catch (const DbError&) {
-            rc = ResultCode::UpdateFailed;
+QString SettingsTrainingWeeks::save(int kind, const Weeks& weeks) {
+    DbConnection& connection = m_db.connection();
+    try {
+        if (!connection.isOpen() && !connection.open())
+            return connection.lastError();
+        DbTransaction transaction(connection);
+        for (int age = FirstAge; age <= LastAge; ++age) {
+            // The operation reports a failure as a code; the database's own reason, when it
+            // gave one, is left on the connection.
+            connection.setLastError(QString());
+            const int rc = m_db.UpdateTrainingWeeks(kind, age, weeks[age - FirstAge]);
+            if (rc == ResultCode::Ok)
+                continue;
+            const QString reason = connection.lastError().isEmpty()
+                                       ? QStringLiteral("code %1").arg(rc)
+                                       : connection.lastError();
+            return QStringLiteral("The weeks of age %1 could not be saved (%2).").arg(age).arg(reason);
         }
-        if (result == ResultCode::Ok)
-            result = rc;
+        transaction.commit();
+    } catch (const DbError& e) {
+        return e.message();
     }
-    return result;
+    return {};
 }
 
 QStringList SettingsTrainingWeeks::kindNames() {

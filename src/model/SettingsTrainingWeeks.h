@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 #include <array>
@@ -21,9 +22,10 @@ public:
     // The weeks of each age; 0 for an age without a row (or with a value that is not a
     // number). Throws DbError when the table cannot be read.
     Weeks load(int kind);
-    // Stores the weeks of every age in ascending order with UpdateTrainingWeeks. An age that
-    // fails does not stop the others; returns 0 or the code of the first failure.
-    int save(int kind, const Weeks& weeks);
+    // Stores the weeks of every age in ascending order with UpdateTrainingWeeks, as one change:
+    // an age that fails rolls every age back, so the table never holds half an edit. Returns an
+    // empty text, or why nothing was saved.
+    QString save(int kind, const Weeks& weeks);
 
     // The names of the training kinds, code 0 to 16.
     static QStringList kindNames();

@@ -4,6 +4,7 @@
 #include "core/Prompts.h"
 #include "import/ImportActionRules.h"
 #include "import/ImportMessages.h"
+#include "import/PageFile.h"
 #include "import/ui/TFormImport.h"
 #include "service/ui/DatabaseBackupActions.h"
 #include "shell/WindowPlacement.h"
@@ -49,6 +50,7 @@
 #include <QUrl>
 #include <QStatusBar>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -189,7 +191,7 @@ void TFormMain::createActions() {
         {"ActionSaveFinances", "Save Finances", 0},
         {"ActionSaveStadium", "Save Ground", 0},
         {"ActionSavePitch", "Save Pitch", 0},
-        {"ActionSaveTrainingInfo", "Save Info", 0},
+        {"ActionSaveTrainingInfo", "&Save Info", 0},
         {"ActionTest1", "&Test1", 0},
         {"ActionExit", "E&xit", 0},
         {"ActionImportClipboard", "From Clip&board", 0},
@@ -504,6 +506,7 @@ void TFormMain::copyToWages(int playerId) {
 void TFormMain::editPlayerStart(int playerId) {
     if (!m_playerStart)
         m_playerStart = new TFormPlayerStart(m_db, m_prompts, this);
+    m_playerStart->setDisplayMode(m_values.Data_Display);
     m_playerStart->setPlayer(playerId);
     m_playerStart->exec();
     if (!m_playerStart->cancelled())
@@ -523,6 +526,10 @@ void TFormMain::editNets() {
 void TFormMain::editTrainingWeeks(int kind) {
     if (!m_trainingInfo) {
         m_trainingInfo = new TFormTrainingInfo(m_db, m_prompts, this);
+        QAction* saveInfo = action(QStringLiteral("ActionSaveTrainingInfo"));
+        saveInfo->setToolTip(QStringLiteral("Save Training Information"));
+        saveInfo->setStatusTip(saveInfo->toolTip());
+        m_trainingInfo->setSaveAction(saveInfo);
         connect(m_trainingInfo, &TFormTrainingInfo::weeksSaved, this, &TFormMain::LoadPlayerList);
     }
     m_trainingInfo->setKind(kind);
@@ -827,7 +834,20 @@ void TFormMain::reloadAll() {
 // Ctrl+Shift+V: the page on the clipboard is recognised and imported as what it is, through
 // the Import action of its kind (so the same rules decide whether it may be imported yet).
 void TFormMain::importFromClipboard() {
-    const QString text = QApplication::clipboard()->text();
+    importPage(QApplication::clipboard()->text(), QStringLiteral("on the clipboard"));
+}
+
+void TFormMain::importPageFile(const QString& path) {
+    QString text;
+    QString error;
+    if (!PageFile::Read(path, text, error)) {
+        m_prompts.error(error);
+        return;
+    }
+    importPage(text, QStringLiteral("in ") + QFileInfo(path).fileName());
+}
+
+void TFormMain::importPage(const QString& text, const QString& source) {
     const TImportKind kind = importWindow()->Recognise(text);
     QAction* importAction = nullptr;
     for (QAction* candidate : m_actions) {
@@ -845,7 +865,7 @@ void TFormMain::importFromClipboard() {
         return;
     }
     if (!importAction->isEnabled()) {
-        m_prompts.information(QStringLiteral("The page on the clipboard (") +
+        m_prompts.information(QStringLiteral("The page ") + source + QStringLiteral(" (") +
                               importAction->text().remove(QLatin1Char('&')) +
                               QStringLiteral(") cannot be imported yet."));
         return;

@@ -111,6 +111,9 @@ public:
     void runImport(int kind, const QString& page = QString());
     // Imports the page on the clipboard as the kind it is recognised as.
     void importFromClipboard();
+    // Opens the import window on a saved page (as handed over by the desktop), as the kind it
+    // is recognised as; says why when the file cannot be read or imported.
+    void importPageFile(const QString& path);
     // Every page reads its data again.
     void reloadAll();
     TFormImport* importWindow();
@@ -192,6 +195,8 @@ private:
     void openSettings();
     void connectPlayersPage();
     void LoadPlayerList();
+    // The import of a page's text; source names where it came from in the messages.
+    void importPage(const QString& text, const QString& source);
     void copyToWages(int playerId);
     // The start sub-values of the player; the squad list is refilled unless the dialog was
     // cancelled.

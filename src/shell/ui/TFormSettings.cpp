@@ -518,7 +518,10 @@ bool TFormSettings::saveValues() {
     if (values.save(m_store) != ResultCode::Ok)
         return false;
     m_values = values;
-    m_trainingWeeks->save();
+    const QString weeksFailure = m_trainingWeeks->save();
+    if (!weeksFailure.isEmpty())
+        return refuse(PageTraining, m_trainingWeeks,
+                      QStringLiteral("The training weeks were not saved: %1").arg(weeksFailure));
     return true;
 }
 

@@ -77,15 +77,16 @@ int TrainingWeeksEditor::currentKind() const {
     return m_shownKind;
 }
 
-int TrainingWeeksEditor::save() {
+QString TrainingWeeksEditor::save() {
     if (m_shownKind < 0)
-        return 0;
+        return {};
     SettingsTrainingWeeks::Weeks values{};
     for (int i = 0; i < SettingsTrainingWeeks::AgeCount; ++i)
         values[i] = m_weeks[i]->value();
-    const int rc = m_table.save(m_shownKind, values);
-    m_edited = false;
-    return rc;
+    const QString failure = m_table.save(m_shownKind, values);
+    if (failure.isEmpty())
+        m_edited = false;
+    return failure;
 }
 
 void TrainingWeeksEditor::kindChosen(int row) {

@@ -23,8 +23,9 @@ public:
     int currentKind() const;
     bool isEdited() const { return m_edited; }
     // Stores the values shown under the kind shown (nothing when no kind is chosen) and clears
-    // the edited mark. Returns 0 or the code of the first age that failed.
-    int save();
+    // the edited mark. Returns an empty text, or why nothing was stored; the values and the
+    // edited mark then stay.
+    QString save();
 
     QListWidget* kindList() const { return m_kinds; }
 

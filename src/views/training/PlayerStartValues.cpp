@@ -28,9 +28,14 @@ QString PlayerStartValues::save(TLRDB& db, int player, const PlayerStart& start)
         if (!connection.isOpen() && !connection.open())
             return connection.lastError();
         DbTransaction transaction(connection);
+        // The operation reports a failure as a code; the database's own reason, when it gave
+        // one, is left on the connection.
+        connection.setLastError(QString());
         const int rc = db.SavePlayerStart(player, held);
         if (rc != ResultCode::Ok)
-            return QStringLiteral("The start values could not be saved (code %1).").arg(rc);
+            return connection.lastError().isEmpty()
+                       ? QStringLiteral("The start values could not be saved (code %1).").arg(rc)
+                       : connection.lastError();
         transaction.commit();
     } catch (const DbError& e) {
         return e.message();

@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -192,6 +193,44 @@ TEST_F(MainWindowImportTest, CtrlShiftVImportsThePageOnTheClipboardAsWhatItIs) {
     window->action(QStringLiteral("ActionImportClipboard"))->trigger();
     EXPECT_EQ(requested.count(), 1);
     EXPECT_EQ(prompts.texts, QStringList{ImportMessages::NotRecognised()});
+}
+
+// A saved page handed over by the desktop opens the import window on that page as the kind it
+// is; a file that cannot be read, or a page nobody recognises, says why and opens nothing.
+TEST_F(MainWindowImportTest, ASavedPageFileOpensTheImportWindowOnIt) {
+    QSignalSpy requested(window.get(), &TFormMain::importRequested);
+    TFormImport* import = window->importWindow();
+    QString shown;
+    QTimer::singleShot(0, import, [&] {
+        shown = import->findChild<QPlainTextEdit*>(QStringLiteral("bsSkinMemo21"))->toPlainText();
+        prompts.queue(true); // yes, cancel this import
+        QTest::keyClick(import, Qt::Key_Escape);
+    });
+    window->importPageFile(TestEnvironment::dataFile(QStringLiteral("squad/week-1.html")));
+    ASSERT_EQ(requested.count(), 1) << prompts.texts.join(u'|').toStdString();
+    EXPECT_EQ(requested.first().first().toInt(), int(ikSquad));
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_FALSE(import->isVisible());
+
+    const struct {
+        const char* content; // nullptr: no such file
+    } cases[] = {{nullptr}, {"<html><body>hello</body></html>"}};
+    for (const auto& c : cases) {
+        prompts.clear();
+        const QString path = dir.filePath(QStringLiteral("page.html"));
+        QFile::remove(path);
+        if (c.content) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.content);
+        }
+        window->importPageFile(path);
+        EXPECT_EQ(requested.count(), 1);
+        ASSERT_EQ(prompts.texts.size(), 1) << (c.content ? c.content : "missing");
+        if (c.content) {
+            EXPECT_EQ(prompts.texts[0], ImportMessages::NotRecognised());
+        }
+    }
 }
 
 // A scorecard imported with OK, then "import another" and Escape: the window closes as

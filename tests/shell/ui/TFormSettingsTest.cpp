@@ -395,6 +395,45 @@ TEST_F(TFormSettingsTest, ChangingTrainingKindAfterEditsAsksFirst) {
     }
 }
 
+TEST_F(TFormSettingsTest, TrainingWeeksThatCannotBeStoredAreRolledBackAndKept) {
+    store("SeasonNumber", QStringLiteral("2"));
+    storeWeeks(0, 17, 6.5);
+    // The database refuses age 30, after the ages before it were written.
+    for (const char* event : {"INSERT", "UPDATE"})
+        db.connection().exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON LRTraining "
+                                            "WHEN NEW.LRT_Age = 30 BEGIN "
+                                            "SELECT RAISE(ABORT, 'no room for age 30'); END")
+                                 .arg(QLatin1String(event)));
+    open();
+    openPage(TFormSettings::PageTraining);
+    clickKind(0);
+    auto* age17 = find<QDoubleSpinBox>("TrainingWeeks17");
+    typeInto(age17, QStringLiteral("7.25"));
+    click("bsSkinButtonOK");
+    ASSERT_EQ(prompts.texts.size(), 1);
+    EXPECT_TRUE(prompts.texts[0].startsWith(QStringLiteral("The training weeks were not saved")))
+        << prompts.texts[0].toStdString();
+    EXPECT_TRUE(prompts.texts[0].contains(QStringLiteral("no room for age 30")))
+        << prompts.texts[0].toStdString();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->currentPage(), TFormSettings::PageTraining);
+    EXPECT_EQ(age17->value(), 7.25);
+    EXPECT_TRUE(find<QAbstractButton>("bsSkinButtonApply")->isEnabled());
+    // Nothing of the edit reached the table: the ages before 30 were rolled back too.
+    EXPECT_EQ(storedWeeks(0, 17), 6.5);
+    EXPECT_EQ(storedWeeks(0, 18), std::nullopt);
+
+    // Once the database takes it, the same edit is stored.
+    for (const char* event : {"INSERT", "UPDATE"})
+        db.connection().exec(QStringLiteral("DROP TRIGGER refuse_%1").arg(QLatin1String(event)));
+    prompts.clear();
+    click("bsSkinButtonOK");
+    EXPECT_TRUE(prompts.texts.isEmpty());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(storedWeeks(0, 17), 7.25);
+    EXPECT_EQ(storedWeeks(0, 30), 0.0);
+}
+
 TEST_F(TFormSettingsTest, OkStoresEditsAndReportsRecordSizes) {
     store("SeasonNumber", QStringLiteral("7"));
     open();

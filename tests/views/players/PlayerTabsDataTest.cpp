@@ -4,7 +4,7 @@
 #include "support/QStringPrinter.h"
 #include "support/SquadTestDatabase.h"
 #include "views/players/CountryList.h"
-#include "views/players/PlayerDetailsData.h"
+#include "views/common/PlayerDetailsData.h"
 #include "views/players/PlayerHistory.h"
 #include "views/players/TrainingWeekList.h"
 #include "views/players/WeeklyChangesSeries.h"

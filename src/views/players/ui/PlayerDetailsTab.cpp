@@ -5,7 +5,7 @@
 #include "storage/ResultCode.h"
 #include "storage/TLRDB.h"
 #include "views/players/CountryList.h"
-#include "views/players/PlayerDetailsData.h"
+#include "views/common/PlayerDetailsData.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -5,7 +5,7 @@
 #include "storage/DbConnection.h"
 #include "storage/ResultCode.h"
 #include "storage/TLRDB.h"
-#include "views/players/PlayerDetailsData.h"
+#include "views/common/PlayerDetailsData.h"
 #include "views/players/ui/NotesTab.h"
 #include "views/players/ui/PlayerTabPlaceholder.h"
 #include "views/players/ui/TrainingTab.h"

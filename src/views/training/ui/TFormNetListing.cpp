@@ -38,6 +38,7 @@ TFormNetListing::TFormNetListing(TLRDB& db, Prompts& prompts, QWidget* parent)
     m_pairsLayout->addWidget(new QLabel(QStringLiteral("Player"), pairsPage), 0, 1);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus); // the pairs inside take the focus, not the frame
     scroll->setWidget(pairsPage);
     m_save = new QPushButton(QStringLiteral("&Save"), this);
     m_save->setObjectName(QStringLiteral("ButtonSave"));
@@ -47,6 +48,8 @@ TFormNetListing::TFormNetListing(TLRDB& db, Prompts& prompts, QWidget* parent)
     m_close->setObjectName(QStringLiteral("ButtonClose"));
     for (QPushButton* b : {m_save, m_clear, m_close})
         b->setAutoDefault(false);
+    // Enter saves the week shown (nothing while there is no edit); Escape closes.
+    m_save->setDefault(true);
     connect(m_save, &QPushButton::clicked, this, &TFormNetListing::save);
     connect(m_clear, &QPushButton::clicked, this, &TFormNetListing::clearNets);
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
@@ -159,6 +162,10 @@ void TFormNetListing::makePairs(int count) {
         player->setAccessibleName(QStringLiteral("Player %1").arg(i + 1));
         m_pairsLayout->addWidget(net, i + 1, 0);
         m_pairsLayout->addWidget(player, i + 1, 1);
+        // A pair added to the open window shows (and takes the focus) at once, not only after
+        // the layout's own delayed show.
+        net->show();
+        player->show();
         connect(net, &QComboBox::currentIndexChanged, this, &TFormNetListing::choiceChanged);
         connect(player, &QComboBox::currentIndexChanged, this, &TFormNetListing::choiceChanged);
         m_nets << net;
@@ -168,6 +175,7 @@ void TFormNetListing::makePairs(int count) {
         delete m_nets.takeLast();
         delete m_players.takeLast();
     }
+    orderTabs();
     const bool filling = m_filling;
     m_filling = true;
     for (int i = 0; i < pairCount(); ++i) {
@@ -180,6 +188,22 @@ void TFormNetListing::makePairs(int count) {
         m_players[i]->setCurrentIndex(-1);
     }
     m_filling = filling;
+}
+
+// Pairs are made after the buttons (and more of them for a week with many nets), so the tab
+// order is set out: the weeks, each pair's net then player, then the buttons.
+void TFormNetListing::orderTabs() {
+    QWidget* previous = m_tree;
+    for (int i = 0; i < pairCount(); ++i) {
+        for (QWidget* choice : {static_cast<QWidget*>(m_nets[i]), static_cast<QWidget*>(m_players[i])}) {
+            setTabOrder(previous, choice);
+            previous = choice;
+        }
+    }
+    for (QWidget* button : {m_clear, m_save, m_close}) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
 }
 
 QList<NetListing::Pair> TFormNetListing::shownPairs() const {

@@ -46,6 +46,7 @@ private:
     void fillTree();
     void showWeek();
     void makePairs(int count);
+    void orderTabs();
     void loadPlayers(qint64 date);
     QList<NetListing::Pair> shownPairs() const;
     qint64 selectedDate(bool& dated) const;

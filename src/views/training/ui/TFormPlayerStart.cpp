@@ -3,7 +3,9 @@
 #include "core/Prompts.h"
 #include "model/TPlayerClass.h"
 #include "storage/DbError.h"
+#include "views/common/PlayerDetailsData.h"
 #include "views/training/PlayerStartValues.h"
+#include "views/training/ui/PlayerStartDetails.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -16,6 +18,10 @@
 namespace {
 const char* const InputNames[TFormPlayerStart::InputCount] = {
     "Stamina", "Batting", "Bowling", "Fielding", "Wicket Keeping", "Concentration", "Consistency"};
+// The captions with their mnemonics, clear of "&Save" and "&Close".
+const char* const InputCaptions[TFormPlayerStart::InputCount] = {
+    "S&tamina :", "&Batting :",       "B&owling :",    "&Fielding :",
+    "&Wicket Keeping :", "Co&ncentration :", "Cons&istency :"};
 const QString CancelQuestion = QStringLiteral("Are you sure you wish to cancel without saving ?");
 } // namespace
 
@@ -23,8 +29,7 @@ TFormPlayerStart::TFormPlayerStart(TLRDB& db, Prompts& prompts, QWidget* parent)
     : QDialog(parent), m_db(db), m_prompts(prompts) {
     setObjectName(QStringLiteral("FormPlayerStart"));
     setWindowTitle(QStringLiteral("Set Player Sub Values"));
-    m_name = new QLabel(this);
-    m_name->setObjectName(QStringLiteral("LabelPlayerName"));
+    m_details = new PlayerStartDetails(this);
     auto* box = new QGroupBox(QStringLiteral("Starting Sub Values"), this);
     auto* form = new QFormLayout(box);
     for (int i = 0; i < InputCount; ++i) {
@@ -38,7 +43,9 @@ TFormPlayerStart::TFormPlayerStart(TLRDB& db, Prompts& prompts, QWidget* parent)
         m_levels[i]->setBuddy(m_inputs[i]);
         row->addWidget(m_levels[i]);
         row->addWidget(m_inputs[i], 1);
-        form->addRow(QLatin1String(InputNames[i]) + QStringLiteral(" :"), row);
+        auto* caption = new QLabel(QLatin1String(InputCaptions[i]), box);
+        caption->setBuddy(m_inputs[i]);
+        form->addRow(caption, row);
         connect(m_inputs[i], &QSpinBox::valueChanged, this, [this, i] { inputChanged(i); });
     }
     m_save = new QPushButton(QStringLiteral("&Save"), this);
@@ -47,6 +54,8 @@ TFormPlayerStart::TFormPlayerStart(TLRDB& db, Prompts& prompts, QWidget* parent)
     m_close->setObjectName(QStringLiteral("ButtonClose"));
     m_save->setAutoDefault(false);
     m_close->setAutoDefault(false);
+    // Enter saves what was typed (nothing while there is no edit); Escape closes.
+    m_save->setDefault(true);
     connect(m_save, &QPushButton::clicked, this, &TFormPlayerStart::save);
     connect(m_close, &QPushButton::clicked, this, &TFormPlayerStart::reject);
     auto* buttons = new QHBoxLayout;
@@ -54,7 +63,7 @@ TFormPlayerStart::TFormPlayerStart(TLRDB& db, Prompts& prompts, QWidget* parent)
     buttons->addWidget(m_save);
     buttons->addWidget(m_close);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_name);
+    layout->addWidget(m_details);
     layout->addWidget(box);
     layout->addLayout(buttons);
     setDirty(false);
@@ -75,7 +84,7 @@ void TFormPlayerStart::fill() {
     } catch (const std::exception&) {
         // Shows what could be read; the inputs start from 0.
     }
-    m_name->setText(QStringLiteral("Player Name : %1 (%2)").arg(player.name).arg(m_player));
+    showDetails(player);
     const int levels[InputCount] = {player.CappedStamina(),     player.week.batting,
                                     player.week.bowling,        player.week.fielding,
                                     player.week.wicket,         player.week.concentration,
@@ -89,6 +98,19 @@ void TFormPlayerStart::fill() {
     }
     m_filling = false;
     setDirty(false);
+}
+
+void TFormPlayerStart::showDetails(const TPlayerClass& player) {
+    PlayerDetailsData details;
+    try {
+        details = PlayerDetailsData::from(player, m_db, m_displayMode);
+        details.nationality = player.NationalityText();
+        details.nationality2 = player.Nationality2Text();
+    } catch (const std::exception&) {
+        // The countries could not be read: the rest still shows.
+        details.name = player.name + QLatin1String(" (") + player.IdText() + QLatin1Char(')');
+    }
+    m_details->showDetails(details);
 }
 
 void TFormPlayerStart::inputChanged(int index) {

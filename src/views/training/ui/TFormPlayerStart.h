@@ -6,10 +6,12 @@
 
 #include <array>
 
+class PlayerStartDetails;
 class Prompts;
 class QLabel;
 class QPushButton;
 class QSpinBox;
+class TPlayerClass;
 
 // "Set Player Sub Values": how far into their current levels a player's seven skills were when
 // his weekly rows begin, in percent of a level (0 to 99).
@@ -22,6 +24,8 @@ public:
 
     TFormPlayerStart(TLRDB& db, Prompts& prompts, QWidget* parent = nullptr);
 
+    // The form of the level texts on the gauges ("Data_Display").
+    void setDisplayMode(int mode) { m_displayMode = mode; }
     // Shows the player and his stored values; starts clean, whatever the last player left.
     void setPlayer(int playerId);
     // Closed with unsaved edits dropped: the caller does not refill the squad list.
@@ -37,6 +41,7 @@ public Q_SLOTS:
 
 private:
     void fill();
+    void showDetails(const TPlayerClass& player);
     void inputChanged(int index);
     PlayerStart typed() const;
     void setDirty(bool dirty);
@@ -47,7 +52,8 @@ private:
     bool m_dirty = false;
     bool m_filling = false;
     bool m_cancelled = false;
-    QLabel* m_name = nullptr;
+    int m_displayMode = 0;
+    PlayerStartDetails* m_details = nullptr;
     std::array<QLabel*, InputCount> m_levels{};
     std::array<QSpinBox*, InputCount> m_inputs{};
     QPushButton* m_save = nullptr;

@@ -2,8 +2,9 @@
 
 #include "core/Prompts.h"
 #include "storage/DbError.h"
-#include "views/training/TrainingWeeksEdit.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -30,7 +31,9 @@ TFormTrainingInfo::TFormTrainingInfo(TLRDB& db, Prompts& prompts, QWidget* paren
     for (int kind = 0; kind < names.size(); ++kind)
         m_kinds->addItem(names[kind], kind);
     auto* top = new QFormLayout;
-    top->addRow(QStringLiteral("Net Type"), m_kinds);
+    auto* kindCaption = new QLabel(QStringLiteral("Net &Type"), this);
+    kindCaption->setBuddy(m_kinds);
+    top->addRow(kindCaption, m_kinds);
     auto* grid = new QGridLayout;
     for (int i = 0; i < SettingsTrainingWeeks::AgeCount; ++i) {
         auto* input = new QDoubleSpinBox(this);
@@ -48,29 +51,42 @@ TFormTrainingInfo::TFormTrainingInfo(TLRDB& db, Prompts& prompts, QWidget* paren
         });
         m_inputs[i] = input;
     }
-    m_save = new QPushButton(QStringLiteral("Save Info"), this);
+    m_save = new QPushButton(this);
     m_save->setObjectName(QStringLiteral("ButtonSaveInfo"));
     auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
     ok->setObjectName(QStringLiteral("ButtonOk"));
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
-    close->setObjectName(QStringLiteral("ButtonClose"));
-    for (QPushButton* b : {m_save, ok, close})
+    m_close = new QPushButton(QStringLiteral("&Close"), this);
+    m_close->setObjectName(QStringLiteral("ButtonClose"));
+    for (QPushButton* b : {m_save, ok, m_close})
         b->setAutoDefault(false);
-    connect(m_save, &QPushButton::clicked, this, &TFormTrainingInfo::save);
+    // Enter saves what was typed (nothing while there is no edit); neither Ok nor Close saves.
+    m_save->setDefault(true);
+    connect(m_save, &QPushButton::clicked, this, [this] { m_saveAction->trigger(); });
     // Neither saves: both close, asking first when there are edits.
     connect(ok, &QPushButton::clicked, this, &TFormTrainingInfo::reject);
-    connect(close, &QPushButton::clicked, this, &TFormTrainingInfo::reject);
+    connect(m_close, &QPushButton::clicked, this, &TFormTrainingInfo::reject);
     connect(m_kinds, &QComboBox::currentIndexChanged, this, &TFormTrainingInfo::kindChanged);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_save);
     buttons->addStretch(1);
     buttons->addWidget(ok);
-    buttons->addWidget(close);
+    buttons->addWidget(m_close);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(grid);
     layout->addLayout(buttons);
-    setDirty(false);
+    setSaveAction(new QAction(QStringLiteral("&Save Info"), this));
+}
+
+void TFormTrainingInfo::setSaveAction(QAction* action) {
+    if (m_saveAction)
+        disconnect(m_saveAction, nullptr, this, nullptr);
+    m_saveAction = action;
+    m_save->setText(action->text());
+    m_save->setToolTip(action->toolTip());
+    connect(action, &QAction::triggered, this, &TFormTrainingInfo::save);
+    connect(action, &QAction::enabledChanged, m_save, &QWidget::setEnabled);
+    setDirty(m_dirty);
 }
 
 int TFormTrainingInfo::kind() const {
@@ -117,8 +133,14 @@ bool TFormTrainingInfo::save() {
     SettingsTrainingWeeks::Weeks weeks{};
     for (int i = 0; i < SettingsTrainingWeeks::AgeCount; ++i)
         weeks[i] = m_inputs[i]->value();
-    const QString failure = TrainingWeeksEdit::save(m_db, m_shownKind, weeks);
+    m_close->setEnabled(false);
+    m_saveAction->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString failure = SettingsTrainingWeeks(m_db).save(m_shownKind, weeks);
+    QApplication::restoreOverrideCursor();
+    m_close->setEnabled(true);
     if (!failure.isEmpty()) {
+        setDirty(m_dirty);
         m_prompts.error(QStringLiteral("The training weeks were not saved: %1").arg(failure));
         return false;
     }
@@ -135,5 +157,6 @@ void TFormTrainingInfo::reject() {
 
 void TFormTrainingInfo::setDirty(bool dirty) {
     m_dirty = dirty;
+    m_saveAction->setEnabled(dirty);
     m_save->setEnabled(dirty);
 }

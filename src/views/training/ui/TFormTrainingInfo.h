@@ -7,6 +7,7 @@
 #include <array>
 
 class Prompts;
+class QAction;
 class QComboBox;
 class QDoubleSpinBox;
 class QPushButton;
@@ -24,6 +25,11 @@ public:
     bool dirty() const { return m_dirty; }
     // Saves the weeks under the kind shown; false when nothing was saved (the edits stay).
     bool save();
+
+    // The action that saves, shared with the main window: the Save button triggers it, and it
+    // is enabled exactly while there are edits. Without one the dialog uses its own.
+    void setSaveAction(QAction* action);
+    QAction* saveAction() const { return m_saveAction; }
 
     QComboBox* kindChooser() const { return m_kinds; }
     QDoubleSpinBox* input(int age) const { return m_inputs[age - SettingsTrainingWeeks::FirstAge]; }
@@ -47,5 +53,7 @@ private:
     int m_shownKind = 0; // the kind whose weeks the inputs hold
     QComboBox* m_kinds = nullptr;
     std::array<QDoubleSpinBox*, SettingsTrainingWeeks::AgeCount> m_inputs{};
+    QAction* m_saveAction = nullptr;
     QPushButton* m_save = nullptr;
+    QPushButton* m_close = nullptr;
 };

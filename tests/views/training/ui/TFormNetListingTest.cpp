@@ -5,6 +5,7 @@
 #include "storage/DbStatement.h"
 #include "views/training/ui/TFormNetListing.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -177,6 +178,53 @@ TEST_F(TFormNetListingTest, ALockedDatabaseSaysWhyAndKeepsTheChoices) {
     other.release();
     ASSERT_EQ(db.prompts.texts.size(), 1);
     EXPECT_TRUE(db.prompts.texts[0].startsWith(QStringLiteral("The nets were not saved")));
+    EXPECT_TRUE(form.dirty());
+    EXPECT_EQ(form.netChoice(0)->currentIndex(), 0);
+    EXPECT_EQ(nets(1, Week1), 6);
+}
+
+TEST_F(TFormNetListingTest, KeyboardGoesFromTheWeeksThroughEveryPairToTheButtons) {
+    open();
+    QApplication::setActiveWindow(&form);
+    chooseWeek(1); // twelve pairs
+    ASSERT_EQ(form.pairCount(), 12);
+    QList<QWidget*> expected;
+    for (int pair = 0; pair < form.pairCount(); ++pair)
+        expected << form.netChoice(pair) << form.playerChoice(pair);
+    expected << form.findChild<QPushButton*>(QStringLiteral("ButtonClearNets"));
+    // Save is disabled until an edit: Tab passes it by.
+    expected << form.findChild<QPushButton*>(QStringLiteral("ButtonClose"));
+    QList<QWidget*> reached;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget();
+    }
+    EXPECT_EQ(reached, expected);
+
+    // An edit by keys, then Enter saves it; Escape closes.
+    form.netChoice(11)->setFocus();
+    QTest::keyClick(form.netChoice(11), Qt::Key_Down); // batting becomes bowling
+    ASSERT_TRUE(form.saveButton()->isEnabled());
+    QTest::keyClick(form.netChoice(11), Qt::Key_Return);
+    EXPECT_FALSE(form.dirty());
+    EXPECT_EQ(nets(3, Week1), 3);
+    EXPECT_TRUE(form.isVisible());
+    QTest::keyClick(form.netChoice(11), Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(TFormNetListingTest, AReadOnlyDatabaseSaysWhyAndKeepsTheChoices) {
+    open();
+    chooseWeek(1);
+    form.netChoice(0)->setCurrentIndex(0); // stamina becomes batting
+    db.exec(QStringLiteral("PRAGMA query_only = ON"));
+    click(form.saveButton());
+    db.exec(QStringLiteral("PRAGMA query_only = OFF"));
+    ASSERT_EQ(db.prompts.texts.size(), 1);
+    EXPECT_TRUE(db.prompts.texts[0].startsWith(QStringLiteral("The nets were not saved")))
+        << db.prompts.texts[0].toStdString();
+    EXPECT_TRUE(db.prompts.texts[0].contains(QStringLiteral("readonly")))
+        << db.prompts.texts[0].toStdString();
     EXPECT_TRUE(form.dirty());
     EXPECT_EQ(form.netChoice(0)->currentIndex(), 0);
     EXPECT_EQ(nets(1, Week1), 6);

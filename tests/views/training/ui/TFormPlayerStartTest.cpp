@@ -4,7 +4,9 @@
 #include "views/training/PlayerStartValues.h"
 #include "views/training/ui/TFormPlayerStart.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -18,7 +20,15 @@ const QString CancelQuestion = QStringLiteral("Are you sure you wish to cancel w
 class TFormPlayerStartTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        db.addPlayer({.id = 1, .name = QStringLiteral("Ann Zed")});
+        db.addPlayer({.id = 1,
+                      .name = QStringLiteral("Ann Zed"),
+                      .age = 23,
+                      .batType = 2,
+                      .bowlType = 4,
+                      .leadership = 6,
+                      .nationality = 2,
+                      .wages = 1234,
+                      .aggression = 4});
         db.addPlayer({.id = 2, .name = QStringLiteral("Bob Young")});
         db.addWeek(1, {.date = QDate(2024, 1, 6), .batting = 7});
         db.addWeek(2, {.date = QDate(2024, 1, 6)});
@@ -120,4 +130,99 @@ TEST_F(TFormPlayerStartTest, ShowsTheLevelBeforeEachInput) {
                                     [batting](QLabel* l) { return l->buddy() == batting; });
     ASSERT_NE(level, labels.end());
     EXPECT_EQ((*level)->text(), QStringLiteral("7."));
+}
+
+TEST_F(TFormPlayerStartTest, ShowsThePlayersDetailsAndGaugesInTheDataDisplayForm) {
+    const struct {
+        const char* name;
+        const char* text;
+    } texts[] = {
+        {"LabelPlayerName", "Player Name : Ann Zed (1)"},
+        {"LabelBatsman", "Left Hand"},
+        {"LabelBowler", "Right Medium"},
+        {"LabelAggression", "Attacking"},
+        {"LabelNationality", "Australia"},
+        {"LabelNationality2", "None"},
+        {"LabelAge", "23"},
+        {"LabelRating", "1,000"},
+        {"LabelWages", "\u00a3 1,234 p/w"},
+    };
+    form.setDisplayMode(2);
+    form.setPlayer(1);
+    for (const auto& t : texts) {
+        const auto* label = form.findChild<QLabel*>(QLatin1String(t.name));
+        ASSERT_TRUE(label) << t.name;
+        EXPECT_EQ(label->text(), QString::fromUtf8(t.text)) << t.name;
+    }
+    const struct {
+        const char* name;
+        int value;
+        int maximum;
+        const char* text;
+    } gauges[] = {
+        {"GaugeBatting", 7, 20, "7 (respectable)"},
+        {"GaugeLeadership", 6, 10, "6 (competent)"},
+        {"GaugeStamina", 9, 10, "9 (strong)"},
+        {"GaugeWicketKeeping", 3, 20, "3 (woeful)"},
+    };
+    for (const auto& g : gauges) {
+        const auto* gauge = form.findChild<QProgressBar*>(QLatin1String(g.name));
+        ASSERT_TRUE(gauge) << g.name;
+        EXPECT_EQ(gauge->value(), g.value) << g.name;
+        EXPECT_EQ(gauge->maximum(), g.maximum) << g.name;
+        EXPECT_EQ(gauge->text(), QLatin1String(g.text)) << g.name;
+    }
+    // Mode 0 shows the numbers alone.
+    form.setDisplayMode(0);
+    form.setPlayer(1);
+    EXPECT_EQ(form.findChild<QProgressBar*>(QStringLiteral("GaugeBatting"))->text(),
+              QStringLiteral("7"));
+}
+
+TEST_F(TFormPlayerStartTest, KeyboardReachesEveryInputAndEnterSaves) {
+    QApplication::setActiveWindow(&form);
+    // Each caption's mnemonic focuses its own input.
+    const struct {
+        Qt::Key key;
+        TFormPlayerStart::Input input;
+    } mnemonics[] = {{Qt::Key_T, TFormPlayerStart::Stamina},
+                     {Qt::Key_B, TFormPlayerStart::Batting},
+                     {Qt::Key_O, TFormPlayerStart::Bowling},
+                     {Qt::Key_F, TFormPlayerStart::Fielding},
+                     {Qt::Key_W, TFormPlayerStart::Wicket},
+                     {Qt::Key_N, TFormPlayerStart::Concentration},
+                     {Qt::Key_I, TFormPlayerStart::Consistency}};
+    for (const auto& m : mnemonics) {
+        QTest::keyClick(&form, m.key, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), form.input(m.input)) << int(m.key);
+    }
+    // Typed and Enter: stored at once.
+    QSpinBox* bowling = form.input(TFormPlayerStart::Bowling);
+    bowling->setFocus();
+    bowling->selectAll();
+    QTest::keyClicks(bowling, QStringLiteral("38"));
+    QTest::keyClick(bowling, Qt::Key_Return);
+    EXPECT_FALSE(form.dirty());
+    EXPECT_EQ(PlayerStartValues::load(db.lr, 1).bowling, 38);
+    EXPECT_TRUE(form.isVisible());
+    // Escape closes without a question when nothing is left unsaved.
+    QTest::keyClick(bowling, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.cancelled());
+    EXPECT_TRUE(db.prompts.texts.isEmpty());
+}
+
+TEST_F(TFormPlayerStartTest, AReadOnlyDatabaseSaysWhyAndKeepsTheEdits) {
+    type(TFormPlayerStart::Batting, QStringLiteral("45"));
+    db.exec(QStringLiteral("PRAGMA query_only = ON"));
+    QTest::mouseClick(button("ButtonSave"), Qt::LeftButton);
+    db.exec(QStringLiteral("PRAGMA query_only = OFF"));
+    ASSERT_EQ(db.prompts.texts.size(), 1);
+    EXPECT_TRUE(db.prompts.texts[0].startsWith(QStringLiteral("The start values were not saved")))
+        << db.prompts.texts[0].toStdString();
+    EXPECT_TRUE(db.prompts.texts[0].contains(QStringLiteral("readonly")))
+        << db.prompts.texts[0].toStdString();
+    EXPECT_TRUE(form.dirty());
+    EXPECT_EQ(form.input(TFormPlayerStart::Batting)->value(), 45);
+    EXPECT_EQ(PlayerStartValues::load(db.lr, 1).batting, 0);
 }

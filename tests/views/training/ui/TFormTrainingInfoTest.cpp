@@ -4,6 +4,7 @@
 #include "views/training/TrainingWeeksCell.h"
 #include "views/training/ui/TFormTrainingInfo.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QPushButton>
@@ -89,6 +90,58 @@ TEST_F(TFormTrainingInfoTest, ALockedDatabaseSaysWhyAndKeepsTheEdits) {
     ASSERT_EQ(db.prompts.texts.size(), 1);
     EXPECT_TRUE(db.prompts.texts[0].startsWith(QStringLiteral("The training weeks were not saved")));
     EXPECT_TRUE(form.dirty());
+    EXPECT_EQ(form.input(20)->value(), 9.0);
+    EXPECT_EQ(stored(3, 20), 6.0);
+}
+
+TEST_F(TFormTrainingInfoTest, SaveGoesThroughTheSharedActionEnabledByEdits) {
+    QAction shared(QStringLiteral("&Save Info"));
+    shared.setToolTip(QStringLiteral("Save Training Information"));
+    QSignalSpy triggered(&shared, &QAction::triggered);
+    form.setSaveAction(&shared);
+    QPushButton* save = button("ButtonSaveInfo");
+    EXPECT_EQ(save->text(), QStringLiteral("&Save Info"));
+    EXPECT_EQ(save->toolTip(), QStringLiteral("Save Training Information"));
+    EXPECT_FALSE(shared.isEnabled());
+
+    type(21, QStringLiteral("7.5"));
+    EXPECT_TRUE(shared.isEnabled());
+    EXPECT_TRUE(save->isEnabled());
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_EQ(triggered.size(), 1);
+    EXPECT_EQ(stored(3, 21), 7.5);
+    EXPECT_FALSE(shared.isEnabled());
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_TRUE(button("ButtonClose")->isEnabled());
+
+    // The action saves on its own too, as the main window may trigger it.
+    type(22, QStringLiteral("8"));
+    shared.trigger();
+    EXPECT_EQ(stored(3, 22), 8.0);
+    EXPECT_FALSE(shared.isEnabled());
+
+    // Loading another kind leaves it disabled until the next edit.
+    type(23, QStringLiteral("1"));
+    db.prompts.queue(true);
+    form.kindChooser()->setFocus();
+    QTest::keyClick(form.kindChooser(), Qt::Key_Down);
+    EXPECT_FALSE(shared.isEnabled());
+    EXPECT_EQ(stored(3, 23), 0.0);
+}
+
+TEST_F(TFormTrainingInfoTest, AReadOnlyDatabaseSaysWhyAndKeepsTheEdits) {
+    type(20, QStringLiteral("9"));
+    db.exec(QStringLiteral("PRAGMA query_only = ON"));
+    QTest::mouseClick(button("ButtonSaveInfo"), Qt::LeftButton);
+    db.exec(QStringLiteral("PRAGMA query_only = OFF"));
+    ASSERT_EQ(db.prompts.texts.size(), 1);
+    EXPECT_TRUE(db.prompts.texts[0].startsWith(QStringLiteral("The training weeks were not saved")))
+        << db.prompts.texts[0].toStdString();
+    EXPECT_TRUE(db.prompts.texts[0].contains(QStringLiteral("readonly")))
+        << db.prompts.texts[0].toStdString();
+    EXPECT_TRUE(form.dirty());
+    EXPECT_TRUE(form.saveAction()->isEnabled());
+    EXPECT_TRUE(button("ButtonClose")->isEnabled());
     EXPECT_EQ(form.input(20)->value(), 9.0);
     EXPECT_EQ(stored(3, 20), 6.0);
 }

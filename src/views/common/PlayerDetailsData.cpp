@@ -1,4 +1,4 @@
-#include "views/players/PlayerDetailsData.h"
+#include "views/common/PlayerDetailsData.h"
 
 #include "model/TPlayerClass.h"
 #include "storage/ResultCode.h"

@@ -7,8 +7,9 @@
 class TLRDB;
 class TPlayerClass;
 
-// The values of the "Details" tab for one player: the texts beside each label and twelve
-// gauges, each with its position on its range and its level text in the "Details_Display" form.
+// The details of one player as the "Details" tab and the start sub-values dialog show them: the
+// texts beside each label and twelve gauges, each with its position on its range and its level
+// text in a display form (the tab uses "Details_Display", the dialog "Data_Display").
 struct PlayerDetailsData {
     enum Gauge {
         Experience,
