@@ -1,5 +1,6 @@
 #include "cli/CliCommands.h"
 
+#include "cli/MessagesCommand.h"
 #include "cli/RecordsOutput.h"
 #include "cli/StatsOutput.h"
 #include "cli/TeamStatsOutput.h"
@@ -43,7 +44,8 @@ const char* const Usage =
     "                      [--weather N] [--team-orders N] [--pitch TEXT] [--games 0|1|2]\n"
     "                      [--bowling-order N] [--batting-order N] [--json]\n"
     "  longroom-cli records --db PATH [--type N] [--games 0|1|2] [--season N] [--pitch TEXT]\n"
-    "                       [--weather N] [--team-orders N] [--all-players] [--json]\n";
+    "                       [--weather N] [--team-orders N] [--all-players] [--json]\n"
+    "  longroom-cli messages --db PATH [--address URL] [--now \"YYYY-MM-DD HH:MM:SS\"] [--json]\n";
 
 constexpr int FirstNowYear = 2000;
 constexpr int LastNowYear = 2099;
@@ -512,6 +514,8 @@ int runRecords(const Parsed& parsed) {
 namespace CliCommands {
 
 int run(const QStringList& arguments) {
+    if (!arguments.isEmpty() && arguments.first() == QLatin1String("messages"))
+        return MessagesCommand::run(arguments.mid(1));
     if (arguments.isEmpty()) {
         std::fputs(Usage, stderr);
         return 2;

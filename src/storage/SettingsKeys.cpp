@@ -97,6 +97,9 @@ constexpr Entry kEntries[] = {
     {SettingsKeys::PlayersSplit, "PlayersSplit", I, "0"},
     // The columns hidden in the team player statistics list, by number ("12,23"); empty: none.
     {SettingsKeys::TeamStatsColumns, "TeamStatsColumns", T, ""},
+    // The endpoint of the message service (http or https). Empty: the program never contacts
+    // the service, since there is no service of its own to send the team's details to.
+    {SettingsKeys::ServiceAddress, "ServiceAddress", T, ""},
 };
 
 constexpr bool entriesFollowEnumeration() {

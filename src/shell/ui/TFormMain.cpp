@@ -7,6 +7,7 @@
 #include "import/PageFile.h"
 #include "import/ui/TFormImport.h"
 #include "service/ui/DatabaseBackupActions.h"
+#include "service/ui/MessageTimers.h"
 #include "shell/WindowPlacement.h"
 #include "shell/ui/ComboWheelGuard.h"
 #include "shell/ui/PlayersPageViews.h"
@@ -109,6 +110,7 @@ TFormMain::TFormMain(const AppPaths& paths, Prompts& prompts, Clock& clock, QWid
       m_connection(paths.databaseFile()), m_db(m_connection, prompts), m_settings(m_connection),
       m_team(m_connection) {
     m_db.setClock(m_clock);
+    m_messageTimers = new MessageTimers(m_db, m_settings, m_prompts, this);
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Longroom - No Team Data"));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -922,6 +924,13 @@ void TFormMain::showEvent(QShowEvent* event) {
     loadCurrentTeam();
     teamPage()->teamTabs()->setCurrentIndex(0);
     m_starting = false;
+    startMessageService();
+}
+
+void TFormMain::startMessageService() {
+    const ServiceIdentity identity{m_team.id, m_team.name, m_team.generalManager,
+                                   TFormAbout::ProgramVersion()};
+    m_messageTimers->startHostThread(m_connection.path(), m_clock, identity, m_values.Updates);
 }
 
 void TFormMain::placeWindow() {
@@ -946,6 +955,8 @@ void TFormMain::moveEvent(QMoveEvent* event) {
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
+    // Ends the message service's request at once: closing never waits for the network.
+    m_messageTimers->stopHostThread();
     storeOnClose();
     event->accept();
 }

@@ -35,6 +35,7 @@ class TFormNetListing;
 class TFormTrainingInfo;
 class TFrameWages;
 class DatabaseBackupActions;
+class MessageTimers;
 
 // The main window: page tabs for every view, the actions that start imports and dialogs, and
 // the state the views share (connection, data access, current team, settings). Each page
@@ -141,6 +142,8 @@ public:
     DatabaseBackupActions& backupActions() { return *m_backupActions; }
     // Loads everything again, as at start, after the database was restored from a backup.
     void reloadAfterRestore();
+    // The message service's thread and timers.
+    MessageTimers& messageTimers() { return *m_messageTimers; }
 
     // The two team numbers that switch on diagnostic mode.
     static bool isDiagnosticTeam(int teamNumber);
@@ -192,6 +195,7 @@ private:
     void warnMissingSeason();
     void applyMarkerCaptions();
     void storeOnClose();
+    void startMessageService();
     void openSettings();
     void connectPlayersPage();
     void LoadPlayerList();
@@ -240,5 +244,6 @@ private:
     TFormSettings* m_settingsDialog = nullptr;
     TFormImport* m_importWindow = nullptr;
     DatabaseBackupActions* m_backupActions = nullptr;
+    MessageTimers* m_messageTimers = nullptr;
     QLabel* m_firstStepsHint = nullptr;
 };

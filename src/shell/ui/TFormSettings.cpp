@@ -1,6 +1,8 @@
 #include "shell/ui/TFormSettings.h"
 
 #include "core/Prompts.h"
+#include "service/ServiceAddress.h"
+#include "storage/DbError.h"
 #include "storage/SettingsStore.h"
 #include "shell/ui/SettingsNavigator.h"
 #include "shell/ui/SkinManager.h"
@@ -159,10 +161,28 @@ void TFormSettings::buildSeasonPage() {
     QSpinBox* season = addNumber(form, SettingsKeys::SeasonNumber, QStringLiteral("&Season number:"),
                                  1, 9999);
     connect(season, &QSpinBox::valueChanged, this, &TFormSettings::seasonEdited);
-    addChoice(form, SettingsKeys::Updates, QStringLiteral("Check for &messages:"),
+    // The frequency and the address side by side, with what is sent: the service is off until
+    // the user names one.
+    auto* service = new QGroupBox(QStringLiteral("Message service"));
+    auto* serviceForm = new QFormLayout(service);
+    serviceForm->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    addChoice(serviceForm, SettingsKeys::Updates, QStringLiteral("Check for &messages:"),
               indexed({QStringLiteral("On Start"), QStringLiteral("Once per Day"),
                        QStringLiteral("Once per Week"), QStringLiteral("Once per Month"),
                        QStringLiteral("Never")}));
+    m_serviceAddress = new QLineEdit;
+    m_serviceAddress->setObjectName(SettingsKeys::name(SettingsKeys::ServiceAddress));
+    m_serviceAddress->setPlaceholderText(QStringLiteral("https://..."));
+    connect(m_serviceAddress, &QLineEdit::textChanged, this, &TFormSettings::edited);
+    serviceForm->addRow(QStringLiteral("Service a&ddress:"), m_serviceAddress);
+    auto* sent = new QLabel(QStringLiteral(
+        "When an address is set, Longroom sends it your team's number and name, your manager's "
+        "name, its version and the time of the last check, and receives messages and the "
+        "current version. With no address, or with \"Never\", nothing is sent."));
+    sent->setObjectName(QStringLiteral("ServiceAddressNote"));
+    sent->setWordWrap(true);
+    serviceForm->addRow(sent);
+    form->addRow(service);
 }
 
 void TFormSettings::buildCaptainPage() {
@@ -364,6 +384,11 @@ void TFormSettings::loadControls() {
     m_loading = true;
     showValues(values);
     m_trainingWeeks->reset();
+    try {
+        m_serviceAddress->setText(m_store.text(SettingsKeys::ServiceAddress));
+    } catch (const DbError&) {
+        m_serviceAddress->clear();
+    }
     m_loading = false;
     m_themeTried = false;
     m_recordsSizesChanged = false;
@@ -503,6 +528,10 @@ bool TFormSettings::checkValues() {
     QSpinBox* season = m_numbers.value(SettingsKeys::SeasonNumber);
     if (season->value() < 1)
         return refuse(PageSeason, season, QStringLiteral("The Season Number can not be 0"));
+    const QString address = m_serviceAddress->text().trimmed();
+    if (!address.isEmpty() && !ServiceAddress::isWebAddress(address))
+        return refuse(PageSeason, m_serviceAddress,
+                      QStringLiteral("The message service address must be an http:// or https:// address"));
     return true;
 }
 
@@ -518,6 +547,9 @@ bool TFormSettings::saveValues() {
     if (values.save(m_store) != ResultCode::Ok)
         return false;
     m_values = values;
+    if (m_store.setText(SettingsKeys::ServiceAddress, m_serviceAddress->text().trimmed()) !=
+        ResultCode::Ok)
+        return false;
     const QString weeksFailure = m_trainingWeeks->save();
     if (!weeksFailure.isEmpty())
         return refuse(PageTraining, m_trainingWeeks,

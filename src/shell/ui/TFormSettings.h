@@ -142,6 +142,8 @@ private:
     QHash<SettingsKeys::Key, QCheckBox*> m_checks;
     QHash<SettingsKeys::Key, ColorButton*> m_colors;
     QHash<SettingsKeys::Key, QLineEdit*> m_texts;
+    // Kept apart from the preferences: the address is checked and stored on its own.
+    QLineEdit* m_serviceAddress = nullptr;
     QList<QSpinBox*> m_weights;
     QPushButton* m_skinBrowse = nullptr;
     TrainingWeeksEditor* m_trainingWeeks = nullptr;

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -510,4 +511,55 @@ TEST_F(TFormSettingsTest, MnemonicFocusesItsControl) {
     openPage(TFormSettings::PageCaptain);
     QTest::keyClick(dialog.get(), Qt::Key_G, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("Captain_Age"));
+}
+
+TEST_F(TFormSettingsTest, ServiceAddressSitsBesideTheFrequencyAndSaysWhatIsSent) {
+    store("SeasonNumber", QStringLiteral("40"));
+    open();
+    openPage(TFormSettings::PageSeason);
+    auto* address = find<QLineEdit>("ServiceAddress");
+    auto* frequency = find<QComboBox>("Updates");
+    EXPECT_EQ(address->text(), QString());
+    EXPECT_EQ(address->parentWidget(), frequency->parentWidget());
+    EXPECT_GE(frequency->findText(QStringLiteral("Never")), 0);
+    const QString note = find<QLabel>("ServiceAddressNote")->text();
+    for (const char* part : {"team's number and name", "manager's name", "nothing is sent"})
+        EXPECT_TRUE(note.contains(QLatin1String(part))) << part;
+    QTest::keyClick(dialog.get(), Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), address);
+}
+
+TEST_F(TFormSettingsTest, OnlyWebAddressesAreStoredForTheService) {
+    store("SeasonNumber", QStringLiteral("40"));
+    struct Case {
+        const char* typed;
+        bool accepted;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"https://example.org/lrservice2.asmx", true, "https://example.org/lrservice2.asmx"},
+        {"  http://127.0.0.1:8080/x  ", true, "http://127.0.0.1:8080/x"},
+        {"", true, ""},
+        {"ftp://example.org/x", false, nullptr},
+        {"file:///etc/passwd", false, nullptr},
+        {"example.org", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        store("ServiceAddress", QStringLiteral("https://before.example/"));
+        prompts.clear();
+        open();
+        openPage(TFormSettings::PageSeason);
+        type("ServiceAddress", QLatin1String(c.typed));
+        click("bsSkinButtonOK");
+        if (c.accepted) {
+            EXPECT_TRUE(prompts.texts.isEmpty()) << c.typed;
+            EXPECT_EQ(stored("ServiceAddress"), QLatin1String(c.stored)) << c.typed;
+        } else {
+            EXPECT_EQ(prompts.texts, QStringList({QStringLiteral(
+                                         "The message service address must be an http:// or https:// address")}))
+                << c.typed;
+            EXPECT_EQ(stored("ServiceAddress"), QStringLiteral("https://before.example/")) << c.typed;
+            EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("ServiceAddress")) << c.typed;
+        }
+    }
 }
