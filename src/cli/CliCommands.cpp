@@ -1,5 +1,6 @@
 #include "cli/CliCommands.h"
 
+#include "cli/ExportCommand.h"
 #include "cli/MessagesCommand.h"
 #include "cli/RecordsOutput.h"
 #include "cli/StatsOutput.h"
@@ -45,7 +46,10 @@ const char* const Usage =
     "                      [--bowling-order N] [--batting-order N] [--json]\n"
     "  longroom-cli records --db PATH [--type N] [--games 0|1|2] [--season N] [--pitch TEXT]\n"
     "                       [--weather N] [--team-orders N] [--all-players] [--json]\n"
-    "  longroom-cli messages --db PATH [--address URL] [--now \"YYYY-MM-DD HH:MM:SS\"] [--json]\n";
+    "  longroom-cli messages --db PATH [--address URL] [--now \"YYYY-MM-DD HH:MM:SS\"] [--json]\n"
+    "  longroom-cli export --db PATH TABLE [--season N] [--type N] [--format csv|json] [--bom]\n"
+    "                      [--out FILE]\n"
+    "      TABLE: players training matches innings batting bowling statistics\n";
 
 constexpr int FirstNowYear = 2000;
 constexpr int LastNowYear = 2099;
@@ -521,6 +525,8 @@ int run(const QStringList& arguments) {
         return 2;
     }
     const QString command = arguments.first();
+    if (command == QLatin1String("export"))
+        return ExportCommand::run(arguments.mid(1));
     const Parsed parsed = parse(arguments.mid(1));
     if (!parsed.error.isEmpty()) {
         print(stderr, QStringLiteral("error: ") + parsed.error);

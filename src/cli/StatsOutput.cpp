@@ -110,6 +110,13 @@ QString json(const PlayerMatchFigures& figures) {
     return QStringLiteral("{") + members.join(QStringLiteral(", ")) + QStringLiteral("}");
 }
 
+std::vector<std::pair<const char*, FigureValue>> namedFigures(const PlayerMatchFigures& figures) {
+    std::vector<std::pair<const char*, FigureValue>> named;
+    for (const Field& field : fields(figures))
+        named.emplace_back(field.key, field.value);
+    return named;
+}
+
 } // namespace StatsOutput
 
 QString StatsOutput::jsonString(const QString& text) {

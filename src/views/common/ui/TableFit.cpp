@@ -57,6 +57,8 @@ TableFit::TableFit(QAbstractItemView* view, int nameColumn, Height height)
     }
     view->installEventFilter(this);
     view->viewport()->installEventFilter(this);
+    // Every fitted table copies and exports its rows alike.
+    TableActions::install(view);
 }
 
 QHeaderView* TableFit::header() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/common/ui/TableActions.h"
+
 #include <QObject>
 
 class QAbstractItemView;
@@ -25,6 +27,8 @@ class QHeaderView;
 // refit() sizes at once.
 //
 //     TableFit::install(m_list, NameColumn);  // once, after the view has its model
+//
+// The fit installs TableActions on the view too: "Copy" (Ctrl+C) and "Export as CSV…".
 //
 // The view owns its fit; the columns' resize modes become Interactive (the user may still drag
 // a column; the next change of the content sizes it again).

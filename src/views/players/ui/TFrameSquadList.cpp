@@ -8,6 +8,7 @@
 #include "storage/ResultCode.h"
 #include "storage/TLRDB.h"
 #include "views/common/ui/ColorButton.h"
+#include "views/common/ui/TableActions.h"
 #include "views/common/ui/TableFit.h"
 #include "views/players/SquadColumns.h"
 #include "views/players/ui/SquadCellDelegate.h"
@@ -108,6 +109,7 @@ void TFrameSquadList::createMenu() {
     m_copyToWages =
         newAction(QStringLiteral("PopupCopyToWages"), QStringLiteral("Copy to Wages"), this);
     m_menu->addAction(m_copyToWages);
+    TableActions::of(m_table)->addTo(m_menu);
 
     connect(m_addNote, &QAction::triggered, this, &TFrameSquadList::addOrEditNote);
     connect(m_editNote, &QAction::triggered, this, &TFrameSquadList::addOrEditNote);

@@ -7,6 +7,7 @@
 #include "views/players/ui/TFormEnterPlayerNote.h"
 #include "views/players/ui/TFramePlayerDetails.h"
 
+#include <QClipboard>
 #include <QHelpEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -382,3 +383,29 @@ TEST_F(SquadListUiTest, CopyToWagesAndSubValuesAreRequests) {
     EXPECT_EQ(subValues.first().first().toInt(), 103);
 }
 } // namespace
+
+// The squad list keeps its own menu and adds Copy and Export to its end; Copy takes the row
+// clicked, with the columns in the order the user dragged them to.
+TEST_F(SquadListUiTest, CopyFromTheListsOwnMenuTakesTheSelectedRowAsShown) {
+    open();
+    QHeaderView* header = table()->horizontalHeader();
+    header->moveSection(header->visualIndex(C::Age), 0);
+    QMenu* menu = openMenu(cell(102, C::Name));
+    const QList<QAction*> items = menu->actions();
+    ASSERT_GE(items.size(), 3);
+    EXPECT_EQ(items.at(items.size() - 2)->text(), QStringLiteral("Copy"));
+    EXPECT_EQ(items.last()->text(), QStringLiteral("Export as CSV…"));
+    EXPECT_TRUE(items.contains(menuAction("PopupRemovePlayer")));
+    QApplication::clipboard()->clear();
+    clickMenuItem(menu, items.at(items.size() - 2));
+
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3) << QApplication::clipboard()->text().toStdString();
+    EXPECT_TRUE(lines.at(2).isEmpty());
+    const QStringList captions = lines.at(0).split(QLatin1Char('\t'));
+    const QStringList cells = lines.at(1).split(QLatin1Char('\t'));
+    ASSERT_EQ(cells.size(), captions.size());
+    EXPECT_EQ(captions.first(), model()->headerData(C::Age, Qt::Horizontal).toString());
+    EXPECT_EQ(cells.first(), cell(102, C::Age).data().toString());
+    EXPECT_TRUE(cells.contains(QStringLiteral("Ab De Villiers")));
+}
