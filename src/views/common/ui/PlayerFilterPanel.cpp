@@ -1,4 +1,4 @@
-#include "views/playerstats/ui/PlayerFilterPanel.h"
+#include "views/common/ui/PlayerFilterPanel.h"
 
 #include "storage/DbConnection.h"
 #include "storage/DbError.h"
