@@ -1,5 +1,6 @@
 #include "cli/CliCommands.h"
 
+#include "cli/ChartCommand.h"
 #include "cli/RecordsOutput.h"
 #include "cli/StatsOutput.h"
 #include "cli/TeamStatsOutput.h"
@@ -43,7 +44,11 @@ const char* const Usage =
     "                      [--weather N] [--team-orders N] [--pitch TEXT] [--games 0|1|2]\n"
     "                      [--bowling-order N] [--batting-order N] [--json]\n"
     "  longroom-cli records --db PATH [--type N] [--games 0|1|2] [--season N] [--pitch TEXT]\n"
-    "                       [--weather N] [--team-orders N] [--all-players] [--json]\n";
+    "                       [--weather N] [--team-orders N] [--all-players] [--json]\n"
+    "  longroom-cli chart  --db PATH KIND [--player ID] [--type N] [--season N] [--weather N]\n"
+    "                      [--team-orders N] [--pitch TEXT] [--games 0|1|2]\n"
+    "                      [--batting-order N] [--bowling-order N]\n"
+    "                      [--batting-position N|1-3|4-7] [--bowling-position N] [--json]\n";
 
 constexpr int FirstNowYear = 2000;
 constexpr int LastNowYear = 2099;
@@ -512,6 +517,8 @@ int runRecords(const Parsed& parsed) {
 namespace CliCommands {
 
 int run(const QStringList& arguments) {
+    if (!arguments.isEmpty() && arguments.first() == QLatin1String("chart"))
+        return ChartCommand::run(arguments.mid(1));
     if (arguments.isEmpty()) {
         std::fputs(Usage, stderr);
         return 2;
