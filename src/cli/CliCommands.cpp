@@ -2,6 +2,7 @@
 
 #include "cli/ExportCommand.h"
 #include "cli/MessagesCommand.h"
+#include "cli/ChartCommand.h"
 #include "cli/RecordsOutput.h"
 #include "cli/StatsOutput.h"
 #include "cli/TeamStatsOutput.h"
@@ -49,7 +50,11 @@ const char* const Usage =
     "  longroom-cli messages --db PATH [--address URL] [--now \"YYYY-MM-DD HH:MM:SS\"] [--json]\n"
     "  longroom-cli export --db PATH TABLE [--season N] [--type N] [--format csv|json] [--bom]\n"
     "                      [--out FILE]\n"
-    "      TABLE: players training matches innings batting bowling statistics\n";
+    "      TABLE: players training matches innings batting bowling statistics\n"
+    "  longroom-cli chart  --db PATH KIND [--player ID] [--type N] [--season N] [--weather N]\n"
+    "                      [--team-orders N] [--pitch TEXT] [--games 0|1|2]\n"
+    "                      [--batting-order N] [--bowling-order N]\n"
+    "                      [--batting-position N|1-3|4-7] [--bowling-position N] [--json]\n";
 
 constexpr int FirstNowYear = 2000;
 constexpr int LastNowYear = 2099;
@@ -520,6 +525,8 @@ namespace CliCommands {
 int run(const QStringList& arguments) {
     if (!arguments.isEmpty() && arguments.first() == QLatin1String("messages"))
         return MessagesCommand::run(arguments.mid(1));
+    if (!arguments.isEmpty() && arguments.first() == QLatin1String("chart"))
+        return ChartCommand::run(arguments.mid(1));
     if (arguments.isEmpty()) {
         std::fputs(Usage, stderr);
         return 2;

@@ -18,6 +18,11 @@
 #include "shell/ui/TFormSplashScreen.h"
 #include "storage/DbError.h"
 #include "storage/ResultCode.h"
+#include "views/charts/ui/TFrameGroundStats.h"
+#include "views/charts/ui/TFrameLast5ODHomeGraph.h"
+#include "views/charts/ui/TFrameMembers.h"
+#include "views/charts/ui/TFrameRanking.h"
+#include "views/charts/ui/TFrameTeamMoraleChart.h"
 #include "views/common/ui/MainWindowPage.h"
 #include "views/matches/ui/TFrameMatches.h"
 #include "views/players/ui/TFramePlayerDetails.h"
@@ -358,6 +363,16 @@ void TFormMain::registerPages() {
                  [this](QWidget* parent) { return createTriviaPage(parent); });
     registerPage({PageTeam, "Match Stats"},
                  [this](QWidget* parent) { return new TFrameTeamMatchInfo(m_db, parent); });
+    registerPage({PageTeam, "Ground Info"},
+                 [this](QWidget* parent) { return new TFrameGroundStats(m_db, parent); });
+    registerPage({PageTeam, "Last 5 OD"},
+                 [this](QWidget* parent) { return new TFrameLast5ODHomeGraph(m_db, parent); });
+    registerPage({PageTeam, "Morale/Sponsors/Members"},
+                 [this](QWidget* parent) { return new TFrameTeamMoraleChart(m_db, parent); });
+    registerPage({PageTeam, "Members"},
+                 [this](QWidget* parent) { return new TFrameMembers(m_db, parent); });
+    registerPage({PageTeam, "Ranking"},
+                 [this](QWidget* parent) { return new TFrameRanking(m_db, parent); });
     registerPage(PageWages, [this](QWidget* parent) {
         auto* wages = new TFrameWages(m_db, m_settings, m_prompts, m_clock, parent);
         connect(wages, &TFrameWages::wageFormulaChanged, m_players,
@@ -449,6 +464,7 @@ void TFormMain::createPlaceholder(int tab) {
 MainWindowPage* TFormMain::createPlayersPage(QWidget* parent) {
     m_players = new TFramePlayers(m_db, m_prompts, parent);
     PlayersPageViews::attachStatistics(*m_players, m_db);
+    PlayersPageViews::attachCharts(*m_players, m_db);
     PlayersPageViews::attachPrediction(*m_players,
                                        new TFrameTrainingPrediction(m_db, m_settings, m_clock));
     connectPlayersPage();

@@ -6,8 +6,8 @@
 #include "storage/ResultCode.h"
 #include "storage/SettingsStore.h"
 #include "storage/TLRDB.h"
+#include "views/common/ui/PlayerFilterPanel.h"
 #include "views/playerstats/ui/DismissalPie.h"
-#include "views/playerstats/ui/PlayerFilterPanel.h"
 #include "views/playerstats/ui/StatsGrid.h"
 
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "storage/DbError.h"
 #include "storage/ResultCode.h"
 #include "storage/TLRDB.h"
-#include "views/playerstats/ui/PlayerFilterPanel.h"
+#include "views/common/ui/PlayerFilterPanel.h"
 #include "views/playerstats/ui/StatsGrid.h"
 
 #include <QLabel>

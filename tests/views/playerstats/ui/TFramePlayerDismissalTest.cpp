@@ -1,8 +1,8 @@
 #include "PlayerStatsFramesFixture.h"
 
 #include "support/CutCells.h"
+#include "views/common/ui/PlayerFilterPanel.h"
 #include "views/playerstats/ui/DismissalPie.h"
-#include "views/playerstats/ui/PlayerFilterPanel.h"
 #include "views/playerstats/ui/StatsGrid.h"
 #include "views/playerstats/ui/TFramePlayerDismissal.h"
 

@@ -2,7 +2,7 @@
 
 #include "support/CutCells.h"
 
-#include "views/playerstats/ui/PlayerFilterPanel.h"
+#include "views/common/ui/PlayerFilterPanel.h"
 #include "views/playerstats/ui/StatsGrid.h"
 #include "views/playerstats/ui/TFramePlayerStats.h"
 

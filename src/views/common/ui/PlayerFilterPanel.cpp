@@ -1,4 +1,4 @@
-#include "views/playerstats/ui/PlayerFilterPanel.h"
+#include "views/common/ui/PlayerFilterPanel.h"
 
 #include "storage/DbConnection.h"
 #include "storage/DbError.h"
@@ -54,6 +54,7 @@ PlayerFilterPanel::PlayerFilterPanel(PlayerFilterChoices::Positions positions, Q
         layout->addWidget(label, 2 * (i / PerRow), i % PerRow);
         layout->addWidget(box, 2 * (i / PerRow) + 1, i % PerRow);
         m_choosers[std::size_t(i)] = box;
+        m_labels[std::size_t(i)] = label;
         connect(box, &QComboBox::activated, this, &PlayerFilterPanel::changed);
     }
     auto* resetButton = new QPushButton(QStringLiteral("Reset"), this);
@@ -70,6 +71,19 @@ void PlayerFilterPanel::setChoices(const PlayerFilterChoices& c) {
         &c.battingPositions, &c.bowlingPositions, &c.teamOrders, &c.seasons};
     for (int i = 0; i < ChooserCount; ++i)
         fill(m_choosers[std::size_t(i)], *lists[i]);
+}
+
+void PlayerFilterPanel::setChooserShown(Chooser which, bool shown) {
+    m_choosers[which]->setVisible(shown);
+    m_labels[which]->setVisible(shown);
+}
+
+void PlayerFilterPanel::setCaption(Chooser which, const QString& caption) {
+    m_labels[which]->setText(caption);
+}
+
+void PlayerFilterPanel::setEntries(Chooser which, const PlayerFilterChoices::Entries& entries) {
+    fill(m_choosers[which], entries);
 }
 
 void PlayerFilterPanel::reset() {

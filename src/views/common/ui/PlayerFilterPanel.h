@@ -8,6 +8,7 @@
 #include <array>
 
 class QComboBox;
+class QLabel;
 class TLRDB;
 
 // The player filter panel of the "Match Stats", "Player Dismissals" and chart tabs: nine
@@ -40,6 +41,11 @@ public:
     // The filter the choosers make (game type 0).
     PlayerStatsFilter filter() const;
     QComboBox* chooser(Chooser which) const { return m_choosers[which]; }
+    // For a view that filters by one side only: a chooser (with its caption) left out of the
+    // panel, another caption, or the entries of one chooser replaced (on its first entry).
+    void setChooserShown(Chooser which, bool shown);
+    void setCaption(Chooser which, const QString& caption);
+    void setEntries(Chooser which, const PlayerFilterChoices::Entries& entries);
 
 public Q_SLOTS:
     // Every chooser back on "All"; one change is reported when any moved.
@@ -53,4 +59,5 @@ private:
 
     PlayerFilterChoices::Positions m_positions;
     std::array<QComboBox*, ChooserCount> m_choosers{};
+    std::array<QLabel*, ChooserCount> m_labels{};
 };
