@@ -18,6 +18,7 @@
 #include "storage/ResultCode.h"
 #include "views/common/ui/MainWindowPage.h"
 #include "views/matches/ui/TFrameMatches.h"
+#include "views/orders/ui/OrdersPage.h"
 #include "views/players/ui/TFramePlayerDetails.h"
 #include "views/players/ui/TFramePlayers.h"
 #include "views/prediction/ui/TFrameTrainingPrediction.h"
@@ -371,6 +372,7 @@ void TFormMain::registerPages() {
         connect(info, &TFrameTrainingInfo::editRequested, this, &TFormMain::editTrainingWeeks);
         return info;
     });
+    registerPage(PageOrders, [this](QWidget* parent) { return new OrdersPage(m_db, parent); });
 }
 
 void TFormMain::registerPage(PagePlace place, PageFactory create) {
