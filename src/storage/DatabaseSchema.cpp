@@ -70,6 +70,8 @@ const Upgrade* const ColumnUpgrades[] = {
     &UpgradeTeamDataClubMembersDef, &UpgradeTeamDataRanksDef,
 };
 
+const char* const TablesWithoutStep[] = {"LROrderDefaults"};
+
 constexpr int FirstTableStep = 4;
 constexpr int FirstCountryStep = 52;
 constexpr int LastCountryStep = 70;
@@ -121,6 +123,7 @@ int DatabaseSchema::CreateDatabase(const Progress& progress) {
             m_inTransaction = true;
         }
         if (step == FirstSeedStep) {
+            createTablesWithoutStep();
             createIndexes();
             endTransaction();
             // Asked with no transaction open: the question may wait as long as the user likes
@@ -152,6 +155,15 @@ int DatabaseSchema::CreateDatabase(const Progress& progress) {
 void DatabaseSchema::createIndexes() {
     for (const SchemaIndex& index : SchemaTables::indexes())
         m_db.connection().tryExec(SchemaTables::createStatement(index));
+}
+
+// Tables added after the numbered steps were laid down are made here, in the transaction of the
+// table steps; a file that has them keeps them as they are.
+void DatabaseSchema::createTablesWithoutStep() {
+    for (const char* table : TablesWithoutStep) {
+        if (!hasTable(table))
+            m_db.connection().tryExec(SchemaTables::createStatement(SchemaTables::table(table)));
+    }
 }
 
 bool DatabaseSchema::hasTable(const char* table) {

@@ -87,6 +87,7 @@ private:
     int seedCountry(int index);
     int seedPitchPlans();
     void createIndexes();
+    void createTablesWithoutStep();
     int seedRegion();
     void askTrainingQuestion();
     bool hasTable(const char* table);

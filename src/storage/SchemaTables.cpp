@@ -177,7 +177,17 @@ constexpr SchemaColumn Partnerships[] = {
     {"APS_BatID2", "Integer"},  {"APS_Runs", "Integer"},   {"APS_FOW", "Integer"},
 };
 
-constexpr std::array<SchemaTable, 24> Tables = {{
+// The default line-up of each match type, one row per batting position (LineUpDefaults).
+constexpr SchemaColumn OrderDefaults[] = {
+    {"AOD_MatchType", "integer"},  {"AOD_Row", "integer"},     {"AOD_PlayerID", "integer"},
+    {"AOD_BatOrders", "integer"},  {"AOD_BowlOrders", "integer"}, {"AOD_Captain", "integer"},
+    {"AOD_Wicket", "integer"},     {"AOD_B1", "integer"},      {"AOD_B2", "integer"},
+    {"AOD_B3", "integer"},         {"AOD_B4", "integer"},      {"AOD_B5", "integer"},
+    {"AOD_Priority", "integer"},   {"AOD_MaxOS", "integer"},   {"AOD_MinOS", "integer"},
+    {"AOD_MaxRRS", "integer"},     {"AOD_TeamOrders", "integer"}, {"AOD_Preset", "integer"},
+};
+
+constexpr std::array<SchemaTable, 25> Tables = {{
     {"LRCountry", Country},
     {"LRGrounds", Grounds},
     {"LRMatchBat", MatchBat},
@@ -202,6 +212,7 @@ constexpr std::array<SchemaTable, 24> Tables = {{
     {"LRPlayerStart", PlayerStart},
     {"LRPlayerBidding", PlayerBidding},
     {"LRPartnerships", Partnerships},
+    {"LROrderDefaults", OrderDefaults},
 }};
 
 constexpr const char* PlayersIdx[] = {"PLY_ID"};

@@ -27,7 +27,8 @@ struct SchemaIndex {
 
 namespace SchemaTables {
 
-// The 24 tables in the order they are created (LRPitches is created by its upgrade step).
+// The 25 tables in the order they are created (LRPitches is created by its upgrade step,
+// LROrderDefaults with the indexes).
 std::span<const SchemaTable> all();
 // The table of that name; the name must be one of all().
 const SchemaTable& table(const char* name);

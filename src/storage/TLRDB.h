@@ -504,6 +504,9 @@ public:
     // from the setting "TeamNumber"); days 2 and 3 are left empty. No match: 7.
     int GetLatestMatch(int type, bool ownHomeOnly, MatchRecord& record);
     int GetLatestMatch(int type, bool ownHomeOnly, MatchRecord& record, int userTeam);
+    // The newest match of a type that the team played, at home or away, read as
+    // GetLatestMatch reads it. No match: 7.
+    int GetLatestTeamMatch(int type, int team, MatchRecord& record);
     // No row: type 0 and 7.
     int GetMatchType(int match, int& type);
     int GetMatchInnings(int match, int innings, InningsRecord& record);

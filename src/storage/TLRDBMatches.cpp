@@ -154,6 +154,23 @@ int TLRDB::GetLatestMatch(int type, bool ownHomeOnly, MatchRecord& record, int u
     return ResultCode::Ok;
 }
 
+int TLRDB::GetLatestTeamMatch(int type, int team, MatchRecord& record) {
+    record = {};
+    if (!ensureOpen())
+        return ResultCode::CannotOpen;
+    {
+        DbStatement query(m_connection,
+                          QStringLiteral("Select * from LRMatches Where LRM_MatchType = ? AND "
+                                         "(LRM_Home = ? OR LRM_Away = ?) Order by LRM_Date1 Desc"));
+        query.bind(1, type).bind(2, team).bind(3, team);
+        if (!query.step())
+            return ResultCode::NoRow;
+        readMatchRow(query, record, false);
+    }
+    readMatchNames(record);
+    return ResultCode::Ok;
+}
+
 int TLRDB::GetMatchType(int match, int& type) {
     type = 0;
     if (!ensureOpen())

@@ -41,7 +41,7 @@ TEST(CliInitSetGet, InitCreatesTheTablesAndSettingsRoundTrip) {
         DbStatement tables(connection, QStringLiteral(
             "select count(*) from sqlite_master where type = 'table'"));
         ASSERT_TRUE(tables.step());
-        EXPECT_EQ(tables.integer(0), 24);
+        EXPECT_EQ(tables.integer(0), 25);
     }
     const QString name = QStringLiteral("Łukasz O'Brien \"the wall\"");
     EXPECT_EQ(cli({QStringLiteral("set"), QStringLiteral("--db"), db, QStringLiteral("Marker1_Name"), name})

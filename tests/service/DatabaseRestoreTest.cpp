@@ -5,6 +5,7 @@
 
 #include "core/FixedClock.h"
 #include "storage/DbStatement.h"
+#include "storage/LineUpDefaults.h"
 #include "storage/SchemaTables.h"
 #include "support/ImportTestDatabase.h"
 
@@ -85,6 +86,37 @@ TEST(DatabaseRestore, OlderBackupIsBroughtUpToDate) {
     EXPECT_EQ(count(database.connection(), QStringLiteral("select count(*) from sqlite_master "
                                                           "where name = 'LRPartnerships'")),
               1);
+}
+
+// The default line-ups are part of the database: a restore brings back those of the backup, and
+// a backup made before there were defaults is given their table.
+TEST(DatabaseRestore, DefaultLineUpsSurviveBackupAndRestore) {
+    ImportTestDatabase database;
+    FixedClock clock(Evening);
+    QTemporaryDir folder;
+    SavedLineUp kept;
+    kept.rows[0].player = 301;
+    kept.rows[0].spells[2] = true;
+    kept.teamOrders = 3;
+    LineUpDefaults(database.connection()).save(3, kept);
+    const QString archive = backupOf(database, folder, clock);
+    SavedLineUp later = kept;
+    later.rows[0].player = 302;
+    LineUpDefaults(database.connection()).save(3, later);
+    LineUpDefaults(database.connection()).save(4, later);
+
+    FakePrompts prompts;
+    const DatabaseRestore::Result result =
+        DatabaseRestore(database.path(), prompts, clock).run(archive);
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
+    EXPECT_EQ(LineUpDefaults(database.connection()).load(3), kept);
+    EXPECT_FALSE(LineUpDefaults(database.connection()).load(4));
+
+    database.connection().exec(QStringLiteral("drop table LROrderDefaults"));
+    QTemporaryDir older;
+    const QString olderArchive = backupOf(database, older, clock);
+    ASSERT_TRUE(DatabaseRestore(database.path(), prompts, clock).run(olderArchive).ok);
+    EXPECT_FALSE(LineUpDefaults(database.connection()).load(3));
 }
 
 // Whatever is wrong with the archive, the database and its folder stay exactly as they were.

@@ -128,6 +128,13 @@ const QList<ExpectedTable>& expectedTables() {
          list({"APS_MatchID Integer", "APS_TeamID Integer", "APS_Innings Integer",
                "APS_Bat1 Integer", "APS_Bat2 Integer", "APS_BatID1 Integer", "APS_BatID2 Integer",
                "APS_Runs Integer", "APS_FOW Integer"})},
+        {"LROrderDefaults",
+         list({"AOD_MatchType integer", "AOD_Row integer", "AOD_PlayerID integer",
+               "AOD_BatOrders integer", "AOD_BowlOrders integer", "AOD_Captain integer",
+               "AOD_Wicket integer", "AOD_B1 integer", "AOD_B2 integer", "AOD_B3 integer",
+               "AOD_B4 integer", "AOD_B5 integer", "AOD_Priority integer", "AOD_MaxOS integer",
+               "AOD_MinOS integer", "AOD_MaxRRS integer", "AOD_TeamOrders integer",
+               "AOD_Preset integer"})},
     };
     return tables;
 }
@@ -149,7 +156,7 @@ TEST_F(DatabaseSchemaTest, FreshFileHasEveryTableWithItsColumnsInOrder) {
         expectedNames << QString::fromUtf8(table.name);
     expectedNames.sort();
     EXPECT_EQ(tableNames(), expectedNames);
-    EXPECT_EQ(tableNames().size(), 24);
+    EXPECT_EQ(tableNames().size(), 25);
     for (const ExpectedTable& table : expectedTables())
         EXPECT_EQ(columns(QString::fromUtf8(table.name)), table.columns) << table.name;
     // No keys or constraints; the only indexes are the program's own lookup indexes.
@@ -367,7 +374,7 @@ TEST_F(DatabaseSchemaTest, FailingSeedLeavesNoSeedBehind) {
     EXPECT_EQ(steps.last(), 58);
     EXPECT_EQ(integer("select count(*) from LRCountry"), 0);
     // The tables made before the seeds stay.
-    EXPECT_EQ(tableNames().size(), 24);
+    EXPECT_EQ(tableNames().size(), 25);
     EXPECT_EQ(columnNames(QStringLiteral("LRMatches")).last(), QStringLiteral("LRM_BotTeam"));
 }
 
@@ -375,7 +382,7 @@ TEST_F(DatabaseSchemaTest, ConnectionIsOpenedWhenClosed) {
     file.connection().close();
     ASSERT_EQ(create(), ResultCode::Ok);
     EXPECT_TRUE(file.connection().isOpen());
-    EXPECT_EQ(tableNames().size(), 24);
+    EXPECT_EQ(tableNames().size(), 25);
 }
 
 TEST(DatabaseSchemaFile, FileThatIsNotADatabaseIsLeftUntouched) {
@@ -518,7 +525,7 @@ TEST_F(DatabaseSchemaTest, UpgradeErrorIsShownWithNoTransactionOpen) {
     ASSERT_EQ(errors.size(), 3); // one per column of the upgrade
     EXPECT_TRUE(errors.first().contains(QStringLiteral("view"))) << errors.first().toStdString();
     EXPECT_TRUE(wrote);
-    EXPECT_EQ(tableNames().size(), 24 - 1 + 1); // no players table, the other program's notes
+    EXPECT_EQ(tableNames().size(), 25 - 1 + 1); // no players table, the other program's notes
 }
 
 // The lookups of the saves by the game's identifiers, and those of a player's statistics by his

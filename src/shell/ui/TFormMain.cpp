@@ -25,6 +25,7 @@
 #include "views/charts/ui/TFrameTeamMoraleChart.h"
 #include "views/common/ui/MainWindowPage.h"
 #include "views/matches/ui/TFrameMatches.h"
+#include "views/orders/ui/OrdersPage.h"
 #include "views/players/ui/TFramePlayerDetails.h"
 #include "views/players/ui/TFramePlayers.h"
 #include "views/prediction/ui/TFrameTrainingPrediction.h"
@@ -390,6 +391,7 @@ void TFormMain::registerPages() {
         connect(info, &TFrameTrainingInfo::editRequested, this, &TFormMain::editTrainingWeeks);
         return info;
     });
+    registerPage(PageOrders, [this](QWidget* parent) { return new OrdersPage(m_db, parent); });
 }
 
 void TFormMain::registerPage(PagePlace place, PageFactory create) {

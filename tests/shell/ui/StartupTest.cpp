@@ -69,7 +69,7 @@ TEST_F(StartupTest, FirstStartInAnEmptyFolder) {
     ASSERT_TRUE(window);
     EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("DB"))).exists());
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("DB/Longroom.db3"))));
-    EXPECT_EQ(tableCount(*window), 24);
+    EXPECT_EQ(tableCount(*window), 25);
     // The new database has the latest training weeks: nothing to ask about them.
     EXPECT_EQ(prompts.count(TrainingQuestion), 0);
     EXPECT_EQ(prompts.count(SeasonWarning), 1);
