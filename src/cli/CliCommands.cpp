@@ -1,5 +1,6 @@
 #include "cli/CliCommands.h"
 
+#include "cli/PlanCommand.h"
 #include "cli/RecordsOutput.h"
 #include "cli/StatsOutput.h"
 #include "cli/TeamStatsOutput.h"
@@ -43,7 +44,12 @@ const char* const Usage =
     "                      [--weather N] [--team-orders N] [--pitch TEXT] [--games 0|1|2]\n"
     "                      [--bowling-order N] [--batting-order N] [--json]\n"
     "  longroom-cli records --db PATH [--type N] [--games 0|1|2] [--season N] [--pitch TEXT]\n"
-    "                       [--weather N] [--team-orders N] [--all-players] [--json]\n";
+    "                       [--weather N] [--team-orders N] [--all-players] [--json]\n"
+    "  longroom-cli plan stadium [--members N] [--confidence WORD|INDEX|none]\n"
+    "                       [--shares S/U/C/M] [--ground S/U/C/M] [--dont-demolish]\n"
+    "                       [--db PATH] [--json]\n"
+    "  longroom-cli plan finances [--balance B] [--advisors N] [--members M] [--officers K]\n"
+    "                       [--db PATH] [--json]\n";
 
 constexpr int FirstNowYear = 2000;
 constexpr int LastNowYear = 2099;
@@ -517,6 +523,8 @@ int run(const QStringList& arguments) {
         return 2;
     }
     const QString command = arguments.first();
+    if (command == QLatin1String("plan"))
+        return PlanCommand::run(arguments.mid(1));
     const Parsed parsed = parse(arguments.mid(1));
     if (!parsed.error.isEmpty()) {
         print(stderr, QStringLiteral("error: ") + parsed.error);

@@ -17,6 +17,8 @@
 #include "storage/DbError.h"
 #include "storage/ResultCode.h"
 #include "views/common/ui/MainWindowPage.h"
+#include "views/finances/ui/TFrameFAPR.h"
+#include "views/ground/ui/TFrameStadium.h"
 #include "views/matches/ui/TFrameMatches.h"
 #include "views/players/ui/TFramePlayerDetails.h"
 #include "views/players/ui/TFramePlayers.h"
@@ -371,6 +373,15 @@ void TFormMain::registerPages() {
         connect(info, &TFrameTrainingInfo::editRequested, this, &TFormMain::editTrainingWeeks);
         return info;
     });
+    registerPage(PageGround,
+                 [this](QWidget* parent) { return new TFrameStadium(m_db, m_prompts, parent); });
+    registerPage(PageFAsPRs, [this](QWidget* parent) {
+        auto* finances = new TFrameFAPR(m_db, m_prompts, parent);
+        auto* ground = qobject_cast<TFrameStadium*>(page(PageGround));
+        connect(finances, &TFrameFAPR::membersChanged, ground, &TFrameStadium::setMembers);
+        connect(ground, &TFrameStadium::membersChanged, finances, &TFrameFAPR::setMembers);
+        return finances;
+    });
 }
 
 void TFormMain::registerPage(PagePlace place, PageFactory create) {
@@ -381,7 +392,13 @@ void TFormMain::registerPage(PagePlace place, PageFactory create) {
             createSubPage(slot, slot.subPages.back());
         return;
     }
-    Q_ASSERT(!slot.page);
+    // Registering a tab again puts the new page in place of the one made before (its scroll
+    // area holds it).
+    if (slot.page) {
+        delete m_pages->widget(place.tab)->findChild<QScrollArea*>(QString(),
+                                                                   Qt::FindDirectChildrenOnly);
+        slot.page = nullptr;
+    }
     slot.create = std::move(create);
     if (!isLazyPage(place.tab))
         createPage(place.tab);
