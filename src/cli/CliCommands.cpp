@@ -49,7 +49,9 @@ const char* const Usage =
     "                       [--shares S/U/C/M] [--ground S/U/C/M] [--dont-demolish]\n"
     "                       [--db PATH] [--json]\n"
     "  longroom-cli plan finances [--balance B] [--advisors N] [--members M] [--officers K]\n"
-    "                       [--db PATH] [--json]\n";
+    "                       [--db PATH] [--json]\n"
+    "  longroom-cli plan pitch --db PATH --from PITCH --to PITCH [--json]\n"
+    "  longroom-cli plan countries --db PATH [--json]\n";
 
 constexpr int FirstNowYear = 2000;
 constexpr int LastNowYear = 2099;

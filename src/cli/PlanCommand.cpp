@@ -1,6 +1,7 @@
 #include "cli/PlanCommand.h"
 
 #include "cli/PlanFinances.h"
+#include "cli/PlanPitches.h"
 #include "cli/PlanStadium.h"
 #include "storage/DbError.h"
 
@@ -16,7 +17,9 @@ const char* const Usage =
     "                            [--shares S/U/C/M] [--ground S/U/C/M] [--dont-demolish]\n"
     "                            [--db PATH] [--json]\n"
     "  longroom-cli plan finances [--balance B] [--advisors N] [--members M] [--officers K]\n"
-    "                             [--db PATH] [--json]\n";
+    "                             [--db PATH] [--json]\n"
+    "  longroom-cli plan pitch --db PATH --from PITCH --to PITCH [--json]\n"
+    "  longroom-cli plan countries --db PATH [--json]\n";
 
 } // namespace
 
@@ -27,6 +30,10 @@ int run(const QStringList& arguments) {
             return PlanStadium::run(arguments.mid(1));
         if (planner == QLatin1String("finances"))
             return PlanFinances::run(arguments.mid(1));
+        if (planner == QLatin1String("pitch"))
+            return PlanPitches::runPitch(arguments.mid(1));
+        if (planner == QLatin1String("countries"))
+            return PlanPitches::runCountries(arguments.mid(1));
     } catch (const DbError& e) {
         std::fprintf(stderr, "error: %s\n", e.message().toLocal8Bit().constData());
         return 1;

@@ -20,6 +20,8 @@
 #include "views/finances/ui/TFrameFAPR.h"
 #include "views/ground/ui/TFrameStadium.h"
 #include "views/matches/ui/TFrameMatches.h"
+#include "views/pitches/ui/TFrameCountry.h"
+#include "views/pitches/ui/TFramePitch.h"
 #include "views/players/ui/TFramePlayerDetails.h"
 #include "views/players/ui/TFramePlayers.h"
 #include "views/prediction/ui/TFrameTrainingPrediction.h"
@@ -382,6 +384,10 @@ void TFormMain::registerPages() {
         connect(ground, &TFrameStadium::membersChanged, finances, &TFrameFAPR::setMembers);
         return finances;
     });
+    registerPage(PagePitches,
+                 [this](QWidget* parent) { return new TFramePitch(m_db, m_prompts, parent); });
+    registerPage(PageCountries,
+                 [this](QWidget* parent) { return new TFrameCountry(m_db, parent); });
 }
 
 void TFormMain::registerPage(PagePlace place, PageFactory create) {
