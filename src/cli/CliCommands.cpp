@@ -1,8 +1,9 @@
 #include "cli/CliCommands.h"
 
+#include "cli/ChartCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/MessagesCommand.h"
-#include "cli/ChartCommand.h"
+#include "cli/PlanCommand.h"
 #include "cli/RecordsOutput.h"
 #include "cli/StatsOutput.h"
 #include "cli/TeamStatsOutput.h"
@@ -54,7 +55,14 @@ const char* const Usage =
     "  longroom-cli chart  --db PATH KIND [--player ID] [--type N] [--season N] [--weather N]\n"
     "                      [--team-orders N] [--pitch TEXT] [--games 0|1|2]\n"
     "                      [--batting-order N] [--bowling-order N]\n"
-    "                      [--batting-position N|1-3|4-7] [--bowling-position N] [--json]\n";
+    "                      [--batting-position N|1-3|4-7] [--bowling-position N] [--json]\n"
+    "  longroom-cli plan stadium [--members N] [--confidence WORD|INDEX|none]\n"
+    "                       [--shares S/U/C/M] [--ground S/U/C/M] [--dont-demolish]\n"
+    "                       [--db PATH] [--json]\n"
+    "  longroom-cli plan finances [--balance B] [--advisors N] [--members M] [--officers K]\n"
+    "                       [--db PATH] [--json]\n"
+    "  longroom-cli plan pitch --db PATH --from PITCH --to PITCH [--json]\n"
+    "  longroom-cli plan countries --db PATH [--json]\n";
 
 constexpr int FirstNowYear = 2000;
 constexpr int LastNowYear = 2099;
@@ -523,17 +531,20 @@ int runRecords(const Parsed& parsed) {
 namespace CliCommands {
 
 int run(const QStringList& arguments) {
-    if (!arguments.isEmpty() && arguments.first() == QLatin1String("messages"))
-        return MessagesCommand::run(arguments.mid(1));
-    if (!arguments.isEmpty() && arguments.first() == QLatin1String("chart"))
-        return ChartCommand::run(arguments.mid(1));
     if (arguments.isEmpty()) {
         std::fputs(Usage, stderr);
         return 2;
     }
     const QString command = arguments.first();
+    // Commands that read their own options.
+    if (command == QLatin1String("messages"))
+        return MessagesCommand::run(arguments.mid(1));
     if (command == QLatin1String("export"))
         return ExportCommand::run(arguments.mid(1));
+    if (command == QLatin1String("chart"))
+        return ChartCommand::run(arguments.mid(1));
+    if (command == QLatin1String("plan"))
+        return PlanCommand::run(arguments.mid(1));
     const Parsed parsed = parse(arguments.mid(1));
     if (!parsed.error.isEmpty()) {
         print(stderr, QStringLiteral("error: ") + parsed.error);

@@ -24,8 +24,12 @@
 #include "views/charts/ui/TFrameRanking.h"
 #include "views/charts/ui/TFrameTeamMoraleChart.h"
 #include "views/common/ui/MainWindowPage.h"
+#include "views/finances/ui/TFrameFAPR.h"
+#include "views/ground/ui/TFrameStadium.h"
 #include "views/matches/ui/TFrameMatches.h"
 #include "views/orders/ui/OrdersPage.h"
+#include "views/pitches/ui/TFrameCountry.h"
+#include "views/pitches/ui/TFramePitch.h"
 #include "views/players/ui/TFramePlayerDetails.h"
 #include "views/players/ui/TFramePlayers.h"
 #include "views/prediction/ui/TFrameTrainingPrediction.h"
@@ -392,6 +396,19 @@ void TFormMain::registerPages() {
         return info;
     });
     registerPage(PageOrders, [this](QWidget* parent) { return new OrdersPage(m_db, parent); });
+    registerPage(PageGround,
+                 [this](QWidget* parent) { return new TFrameStadium(m_db, m_prompts, parent); });
+    registerPage(PageFAsPRs, [this](QWidget* parent) {
+        auto* finances = new TFrameFAPR(m_db, m_prompts, parent);
+        auto* ground = qobject_cast<TFrameStadium*>(page(PageGround));
+        connect(finances, &TFrameFAPR::membersChanged, ground, &TFrameStadium::setMembers);
+        connect(ground, &TFrameStadium::membersChanged, finances, &TFrameFAPR::setMembers);
+        return finances;
+    });
+    registerPage(PagePitches,
+                 [this](QWidget* parent) { return new TFramePitch(m_db, m_prompts, parent); });
+    registerPage(PageCountries,
+                 [this](QWidget* parent) { return new TFrameCountry(m_db, parent); });
 }
 
 void TFormMain::registerPage(PagePlace place, PageFactory create) {
@@ -402,7 +419,13 @@ void TFormMain::registerPage(PagePlace place, PageFactory create) {
             createSubPage(slot, slot.subPages.back());
         return;
     }
-    Q_ASSERT(!slot.page);
+    // Registering a tab again puts the new page in place of the one made before (its scroll
+    // area holds it).
+    if (slot.page) {
+        delete m_pages->widget(place.tab)->findChild<QScrollArea*>(QString(),
+                                                                   Qt::FindDirectChildrenOnly);
+        slot.page = nullptr;
+    }
     slot.create = std::move(create);
     if (!isLazyPage(place.tab))
         createPage(place.tab);
