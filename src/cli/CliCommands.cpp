@@ -1,5 +1,7 @@
 #include "cli/CliCommands.h"
 
+#include "cli/PagesCommand.h"
+#include "cli/RebuildCommand.h"
 #include "cli/RecordsOutput.h"
 #include "cli/StatsOutput.h"
 #include "cli/TeamStatsOutput.h"
@@ -43,7 +45,10 @@ const char* const Usage =
     "                      [--weather N] [--team-orders N] [--pitch TEXT] [--games 0|1|2]\n"
     "                      [--bowling-order N] [--batting-order N] [--json]\n"
     "  longroom-cli records --db PATH [--type N] [--games 0|1|2] [--season N] [--pitch TEXT]\n"
-    "                       [--weather N] [--team-orders N] [--all-players] [--json]\n";
+    "                       [--weather N] [--team-orders N] [--all-players] [--json]\n"
+    "  longroom-cli rebuild --db PATH --to NEWPATH\n"
+    "  longroom-cli pages  --db PATH [--kind KIND] [--json]\n"
+    "  longroom-cli pages  --db PATH --extract ID --to FILE\n";
 
 constexpr int FirstNowYear = 2000;
 constexpr int LastNowYear = 2099;
@@ -517,6 +522,10 @@ int run(const QStringList& arguments) {
         return 2;
     }
     const QString command = arguments.first();
+    if (command == QLatin1String("rebuild"))
+        return RebuildCommand::run(arguments.mid(1));
+    if (command == QLatin1String("pages"))
+        return PagesCommand::run(arguments.mid(1));
     const Parsed parsed = parse(arguments.mid(1));
     if (!parsed.error.isEmpty()) {
         print(stderr, QStringLiteral("error: ") + parsed.error);
