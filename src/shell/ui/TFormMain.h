@@ -35,6 +35,7 @@ class TFormNetListing;
 class TFormTrainingInfo;
 class TFrameWages;
 class DatabaseBackupActions;
+class ImportHistoryActions;
 
 // The main window: page tabs for every view, the actions that start imports and dialogs, and
 // the state the views share (connection, data access, current team, settings). Each page
@@ -136,6 +137,7 @@ public:
     void setSort(int column, bool ascending);
     // The Data menu's backup and restore (tests give it their own file choices).
     DatabaseBackupActions& backupActions() { return *m_backupActions; }
+    ImportHistoryActions& historyActions() { return *m_historyActions; }
     // Loads everything again, as at start, after the database was restored from a backup.
     void reloadAfterRestore();
 
@@ -235,5 +237,6 @@ private:
     TFormSettings* m_settingsDialog = nullptr;
     TFormImport* m_importWindow = nullptr;
     DatabaseBackupActions* m_backupActions = nullptr;
+    ImportHistoryActions* m_historyActions = nullptr;
     QLabel* m_firstStepsHint = nullptr;
 };
