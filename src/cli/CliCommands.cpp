@@ -3,7 +3,9 @@
 #include "cli/ChartCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/MessagesCommand.h"
+#include "cli/PagesCommand.h"
 #include "cli/PlanCommand.h"
+#include "cli/RebuildCommand.h"
 #include "cli/RecordsOutput.h"
 #include "cli/StatsOutput.h"
 #include "cli/TeamStatsOutput.h"
@@ -62,7 +64,10 @@ const char* const Usage =
     "  longroom-cli plan finances [--balance B] [--advisors N] [--members M] [--officers K]\n"
     "                       [--db PATH] [--json]\n"
     "  longroom-cli plan pitch --db PATH --from PITCH --to PITCH [--json]\n"
-    "  longroom-cli plan countries --db PATH [--json]\n";
+    "  longroom-cli plan countries --db PATH [--json]\n"
+    "  longroom-cli rebuild --db PATH --to NEWPATH\n"
+    "  longroom-cli pages  --db PATH [--kind KIND] [--json]\n"
+    "  longroom-cli pages  --db PATH --extract ID --to FILE\n";
 
 constexpr int FirstNowYear = 2000;
 constexpr int LastNowYear = 2099;
@@ -545,6 +550,10 @@ int run(const QStringList& arguments) {
         return ChartCommand::run(arguments.mid(1));
     if (command == QLatin1String("plan"))
         return PlanCommand::run(arguments.mid(1));
+    if (command == QLatin1String("rebuild"))
+        return RebuildCommand::run(arguments.mid(1));
+    if (command == QLatin1String("pages"))
+        return PagesCommand::run(arguments.mid(1));
     const Parsed parsed = parse(arguments.mid(1));
     if (!parsed.error.isEmpty()) {
         print(stderr, QStringLiteral("error: ") + parsed.error);

@@ -21,6 +21,7 @@
 #include "storage/DbConnection.h"
 #include "storage/DbError.h"
 #include "storage/DbTransaction.h"
+#include "storage/PageArchive.h"
 #include "storage/ResultCode.h"
 #include "storage/TLRDB.h"
 #include "storage/TrainingWeekDate.h"
@@ -104,6 +105,12 @@ void ImportPipeline::SetProgress(THyperParse::Progress progress) {
 
 TImportKind ImportPipeline::LoadSource(const QString& text) {
     m_source = PageCleaner::Clean(text);
+    m_detected = Recognise(m_source);
+    return m_detected;
+}
+
+TImportKind ImportPipeline::LoadCleanedSource(const QString& cleanedText) {
+    m_source = cleanedText;
     m_detected = Recognise(m_source);
     return m_detected;
 }
@@ -192,6 +199,7 @@ QList<NetsWeek> ImportPipeline::NetsWeeks() {
 
 ImportOutcome ImportPipeline::Run(const QString& shownSource) {
     ImportOutcome outcome;
+    m_overwrite = false;
     if (shownSource.isEmpty()) {
         m_prompts.error(ImportMessages::InputSomeData());
         return outcome;
@@ -240,9 +248,10 @@ bool ImportPipeline::ConfirmMatchType() {
     const int stored = StoredMatchType();
     if (stored <= TMatchImport1::Unknown || stored == m_matchType)
         return true;
-    return m_prompts.confirmDefaultNo(ImportMessages::ChangeStoredMatchType(
+    m_overwrite = m_prompts.confirmDefaultNo(ImportMessages::ChangeStoredMatchType(
         Vocabulary::word(Vocabulary::MatchTypeNames, stored),
         Vocabulary::word(Vocabulary::MatchTypeNames, m_matchType)));
+    return m_overwrite;
 }
 
 bool ImportPipeline::PrepareOptions(ImportOutcome& outcome) {
@@ -268,10 +277,12 @@ bool ImportPipeline::PrepareOptions(ImportOutcome& outcome) {
         }
         NetsTotals totals;
         m_db.GetNetsTotals(QDateTime(m_netsWeek, QTime(0, 0)), totals);
-        if (anyNets(totals) &&
-            !m_prompts.confirm(ImportMessages::NetsAlreadyStored(), PromptButtons::OkCancel)) {
-            outcome.focus = ImportOption::NetsWeek;
-            return false;
+        if (anyNets(totals)) {
+            if (!m_prompts.confirm(ImportMessages::NetsAlreadyStored(), PromptButtons::OkCancel)) {
+                outcome.focus = ImportOption::NetsWeek;
+                return false;
+            }
+            m_overwrite = true;
         }
         NetsImporter().WeekDate = m_netsWeek;
         return true;
@@ -343,8 +354,27 @@ bool ImportPipeline::RunWriter() {
         m_prompts.error(ImportMessages::ImportProblem() + WriteFailure(importer, rc));
         return false;
     }
+    ArchivePage(importer, context);
     transaction.commit();
     return true;
+}
+
+// Only the options that the page's kind reads are kept, so that the same page imported again
+// with an option it ignores is still the same import.
+void ImportPipeline::ArchivePage(const PageImporter& importer, const ImportContext& context) {
+    ArchivedPage page;
+    page.kind = m_detected;
+    if (m_detected == ikMatch) {
+        page.matchType = m_matchType;
+        page.botOpponent = m_botOpponent;
+    }
+    if (m_detected == ikNets)
+        page.netsWeek = m_netsWeek;
+    page.overwrite = m_overwrite;
+    page.moment = m_clock.now();
+    page.teamId = context.teamId;
+    page.seasonNumber = context.seasonNumber;
+    PageArchive(m_db.connection()).store(page, importer.PageText);
 }
 
 QString ImportPipeline::MissingFiling(int teamId, int seasonNumber) const {

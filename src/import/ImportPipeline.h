@@ -13,6 +13,7 @@
 
 class BrowserPages;
 class Clock;
+struct ImportContext;
 class PageImporter;
 class Prompts;
 class SettingsStore;
@@ -65,6 +66,9 @@ public:
     // Cleans a pasted or read source, hands it to every importer and recognises it. Returns
     // the detected kind (ikNone when no importer accepts the page).
     TImportKind LoadSource(const QString& text);
+    // Takes a text that was cleaned before (a page of the archive) as the source, as it is,
+    // and recognises it.
+    TImportKind LoadCleanedSource(const QString& cleanedText);
     // The cleaned source of the last LoadSource.
     const QString& Source() const { return m_source; }
     // Why the last page loaded could not be read into tokens at all (too large, out of memory);
@@ -92,7 +96,9 @@ public:
     QList<NetsWeek> NetsWeeks();
 
     // OK: every step from the check of the shown source to the writer. shownSource is the text
-    // the user sees (it may have been cleared by hand since the page was loaded).
+    // the user sees (it may have been cleared by hand since the page was loaded). A page that
+    // is stored is kept in the page archive by the same transaction, with the options and the
+    // settings it was stored under, whatever brought it in.
     ImportOutcome Run(const QString& shownSource);
 
     const std::array<bool, ImportKinds::Count>& ImportedKinds() const { return m_imported; }
@@ -125,6 +131,7 @@ private:
     bool PrepareOptions(ImportOutcome& outcome);
     bool RunImport();
     bool RunWriter();
+    void ArchivePage(const PageImporter& importer, const ImportContext& context);
     QString MissingFiling(int teamId, int seasonNumber) const;
     QString WriteFailure(const PageImporter& importer, int rc) const;
     TBrowserData BrowserRow(const QString& address, const QString& text, TImportKind kind);
@@ -152,6 +159,7 @@ private:
     int m_matchType = -1;
     bool m_botOpponent = false;
     QDate m_netsWeek;
+    bool m_overwrite = false; // this run replaces stored nets or a stored match type
     std::array<bool, ImportKinds::Count> m_imported{};
     std::function<void(const QString&)> m_markTitle;
 };

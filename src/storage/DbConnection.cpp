@@ -18,6 +18,10 @@ bool DbConnection::open(OpenMode mode) {
     int flags = SQLITE_OPEN_READWRITE;
     if (mode == OpenMode::CreateIfMissing)
         flags |= SQLITE_OPEN_CREATE;
+    // Names of the form "file:...?mode=ro" let another file be attached read-only; a path that
+    // itself begins with "file:" is still taken as a plain name.
+    if (!m_path.startsWith(QLatin1String("file:")))
+        flags |= SQLITE_OPEN_URI;
     int rc = sqlite3_open_v2(file.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         fail(rc, db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc)));

@@ -3,6 +3,7 @@
 #include "storage/DatabaseSchema.h"
 #include "storage/DbConnection.h"
 #include "storage/DbStatement.h"
+#include "storage/PageArchive.h"
 #include "storage/SchemaTables.h"
 
 #include <QRegularExpression>
@@ -17,6 +18,8 @@ bool sameName(const QString& a, const char* b) {
 }
 
 bool isProgramsTable(const QString& name) {
+    if (sameName(name, PageArchive::TableName))
+        return true;
     for (const SchemaTable& table : SchemaTables::all()) {
         if (sameName(name, table.name))
             return true;
@@ -25,6 +28,8 @@ bool isProgramsTable(const QString& name) {
 }
 
 const SchemaIndex* programsIndex(const QString& name) {
+    if (sameName(name, PageArchive::IndexName))
+        return &PageArchive::index();
     for (const SchemaIndex& index : SchemaTables::indexes()) {
         if (sameName(name, index.name))
             return &index;
@@ -129,11 +134,17 @@ bool SchemaCheck::isProgramsIndex(const QString& name, const QString& table) {
 QStringList SchemaCheck::tableProblems() {
     QStringList problems;
     for (const SchemaTable& table : SchemaTables::all())
-        problems << problemsOfTable(table.name);
+        problems << problemsOfTable(table.name, DatabaseSchema::columnsOf(table.name));
+    // The page archive is made by the first import, so a file may lack it; when it is there it
+    // must be the program's own.
+    const SchemaTable& archive = PageArchive::table();
+    if (PageArchive(m_connection).exists())
+        problems << problemsOfTable(archive.name, {archive.columns.begin(), archive.columns.end()});
     return problems;
 }
 
-QStringList SchemaCheck::problemsOfTable(const char* table) {
+QStringList SchemaCheck::problemsOfTable(const char* table,
+                                         const std::vector<SchemaColumn>& expected) {
     QString sql;
     {
         DbStatement query(m_connection, QStringLiteral("select sql from sqlite_master where "
@@ -146,7 +157,6 @@ QStringList SchemaCheck::problemsOfTable(const char* table) {
     }
     QStringList problems = declarationProblems(table, sql);
 
-    const std::vector<SchemaColumn> expected = DatabaseSchema::columnsOf(table);
     QStringList present;
     DbStatement columns(m_connection,
                         QStringLiteral("select name, hidden from pragma_table_xinfo(?)"));

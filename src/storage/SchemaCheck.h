@@ -2,7 +2,10 @@
 
 #include <QStringList>
 
+#include <vector>
+
 class DbConnection;
+struct SchemaColumn;
 
 // Compares the schema of an open database file with the one CreateDatabase makes. A database
 // from elsewhere (a backup to restore) may carry schema objects that act on their own once the
@@ -25,12 +28,13 @@ public:
     // How the tables differ from those CreateDatabase leaves: a table or column missing, a
     // column too many or generated, a column or table declared with a constraint. Tables an
     // upgrade still has to add or change count as missing, so this is for a file that has been
-    // brought up to date. Empty when every table is the program's.
+    // brought up to date. The page archive may be missing; when present it is checked like the
+    // others. Empty when every table is the program's.
     QStringList tableProblems();
 
 private:
     bool isProgramsIndex(const QString& name, const QString& table);
-    QStringList problemsOfTable(const char* table);
+    QStringList problemsOfTable(const char* table, const std::vector<SchemaColumn>& expected);
     QStringList declarationProblems(const char* table, const QString& sql);
 
     DbConnection& m_connection;

@@ -119,12 +119,19 @@ TEST_F(MatchImportTest, TheClubsBatsmenBelongToTheClub) {
 
 // A page as a browser serialises it (upper-case tags, unquoted values, no end tags of cells
 // and rows) stores exactly the rows of the page it was made from.
+// The rows are the same; each page is kept in the page archive, as its text differs.
 TEST_F(MatchImportTest, ABrowserSerialisedScorecardStoresTheSameRows) {
+    const auto rowsOfPages = [this] {
+        QStringList dump = DatabaseDump::Dump(data.connection());
+        dump.removeIf([](const QString& row) { return row.startsWith(QStringLiteral("LRPageArchive:")); });
+        return dump;
+    };
     ASSERT_TRUE(importMatch("match/one-day-friday.html", M::OneDay).imported);
-    const QStringList fromSource = DatabaseDump::Dump(data.connection());
+    const QStringList fromSource = rowsOfPages();
     ASSERT_TRUE(importMatch("match/ie-serialised.html", M::OneDay).imported)
         << prompts.texts.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(DatabaseDump::Dump(data.connection()), fromSource);
+    EXPECT_EQ(rowsOfPages(), fromSource);
+    EXPECT_EQ(data.number(QStringLiteral("select count(*) from LRPageArchive")), 2);
 }
 
 TEST_F(MatchImportTest, AFirstClassScorecardStoresFourInnings) {

@@ -1,11 +1,13 @@
 #include "storage/SchemaCheck.h"
 
 #include "storage/DbConnection.h"
+#include "storage/PageArchive.h"
 #include "support/ImportTestDatabase.h"
 #include "support/QStringPrinter.h"
 #include "support/TempDatabase.h"
 
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace {
 
@@ -111,5 +113,53 @@ TEST(SchemaCheck, AnotherProgramsDatabaseHoldsOnlyOtherTables) {
         if (*c.sql)
             database.connection().exec(QString::fromLatin1(c.sql));
         EXPECT_EQ(SchemaCheck(database.connection()).holdsOnlyOtherTables(), c.onlyOther);
+    }
+}
+
+// The page archive is made by the first import: a file with it passes as the program's own, a
+// file without it too, and a changed archive table is named like any other.
+TEST(SchemaCheck, ThePageArchiveMayBeMissingAndIsCheckedWhenPresent) {
+    const struct {
+        const char* name;
+        const char* sql;
+        const char* found; // empty: the file passes
+    } cases[] = {
+        {"no archive", "", ""},
+        {"the archive as an import makes it", "", ""},
+        {"a column of its own in the archive", "ALTER TABLE LRPageArchive ADD COLUMN Note text;",
+         "the column LRPageArchive.Note"},
+        {"the archive without its pages", "ALTER TABLE LRPageArchive DROP COLUMN ARC_Page;",
+         "the table LRPageArchive is missing its column ARC_Page"},
+        {"a trigger on the archive",
+         "CREATE TRIGGER keep BEFORE DELETE ON LRPageArchive BEGIN SELECT RAISE(ABORT, 'no'); "
+         "END;",
+         "the trigger keep"},
+        {"a unique index under the archive's name",
+         "DROP INDEX LRIdx_PageArchive; CREATE UNIQUE INDEX LRIdx_PageArchive ON LRPageArchive "
+         "(ARC_Hash);",
+         "the index LRIdx_PageArchive"},
+        {"a key in the archive",
+         "DROP TABLE LRPageArchive; CREATE TABLE LRPageArchive (ARC_ID Integer PRIMARY KEY, "
+         "ARC_Kind Integer, ARC_Moment VARCHAR, ARC_Moment1 Integer, ARC_TeamID Integer, "
+         "ARC_SeasonNo Integer, ARC_MatchType Integer, ARC_BotTeam Integer, ARC_NetsWeek "
+         "Integer, ARC_Overwrite Integer, ARC_Size Integer, ARC_Hash VARCHAR, ARC_Page BLOB);",
+         "ARC_ID Integer PRIMARY KEY"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImportTestDatabase database;
+        if (std::string_view(c.name) != "no archive") {
+            ArchivedPage page;
+            page.kind = 2;
+            PageArchive(database.connection()).store(page, QStringLiteral("<html>squad</html>"));
+        }
+        if (*c.sql)
+            database.connection().exec(QString::fromLatin1(c.sql));
+        SchemaCheck check(database.connection());
+        const QString found = joined(check.foreignObjects() + check.tableProblems());
+        if (*c.found)
+            EXPECT_TRUE(found.contains(QString::fromLatin1(c.found))) << found.toStdString();
+        else
+            EXPECT_TRUE(found.isEmpty()) << found.toStdString();
     }
 }

@@ -8,6 +8,7 @@
 #include "import/ui/TFormImport.h"
 #include "service/ui/DatabaseBackupActions.h"
 #include "service/ui/MessageTimers.h"
+#include "shell/ui/ImportHistoryActions.h"
 #include "shell/WindowPlacement.h"
 #include "shell/ui/ComboWheelGuard.h"
 #include "shell/ui/PlayersPageViews.h"
@@ -209,6 +210,8 @@ void TFormMain::createActions() {
         {"ActionImportClipboard", "From Clip&board", 0},
         {"ActionReload", "Re&load", 0},
         {"ActionOpenDataFolder", "Open &Data Folder", 0},
+        {"ActionImportHistory", "Import &History", 0},
+        {"ActionRebuildFromHistory", "&Rebuild from Import History", 0},
     };
     for (const ActionInfo& info : infos) {
         auto* action = new QAction(QString::fromLatin1(info.caption), this);
@@ -250,6 +253,19 @@ void TFormMain::createActions() {
         if (m_backupActions->restore(this))
             reloadAfterRestore();
     });
+    action(QStringLiteral("ActionImportHistory"))->setText(QStringLiteral("Import &History\u2026"));
+    action(QStringLiteral("ActionRebuildFromHistory"))
+        ->setText(QStringLiteral("&Rebuild from Import History\u2026"));
+    m_historyActions = new ImportHistoryActions(m_db, m_settings, m_prompts, m_clock, this);
+    connect(action(QStringLiteral("ActionImportHistory")), &QAction::triggered, this, [this] {
+        const auto imported = m_historyActions->showHistory(this);
+        if (std::find(imported.begin(), imported.end(), true) != imported.end())
+            RefreshAfterImport(imported);
+    });
+    connect(action(QStringLiteral("ActionRebuildFromHistory")), &QAction::triggered, this, [this] {
+        if (m_historyActions->rebuild(this))
+            reloadAfterRestore();
+    });
     connect(action(QStringLiteral("ActionExit")), &QAction::triggered, this, &QWidget::close);
     connect(action(QStringLiteral("ActionHelpAbout")), &QAction::triggered, this, [this] {
         if (!m_about)
@@ -282,6 +298,9 @@ void TFormMain::createMenus() {
     QMenu* data = menuBar()->addMenu(QStringLiteral("&Data"));
     add(data, "ActionBackupDB");
     add(data, "ActionRestoreDB");
+    data->addSeparator();
+    add(data, "ActionImportHistory");
+    add(data, "ActionRebuildFromHistory");
 
     QMenu* import = menuBar()->addMenu(QStringLiteral("&Import"));
     for (const char* name : {"ActionImportPavilion", "ActionImportSquad", "ActionImportNets",

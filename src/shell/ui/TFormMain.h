@@ -36,6 +36,7 @@ class TFormTrainingInfo;
 class TFrameWages;
 class DatabaseBackupActions;
 class MessageTimers;
+class ImportHistoryActions;
 
 // The main window: page tabs for every view, the actions that start imports and dialogs, and
 // the state the views share (connection, data access, current team, settings). Each page
@@ -140,6 +141,7 @@ public:
     void setSort(int column, bool ascending);
     // The Data menu's backup and restore (tests give it their own file choices).
     DatabaseBackupActions& backupActions() { return *m_backupActions; }
+    ImportHistoryActions& historyActions() { return *m_historyActions; }
     // Loads everything again, as at start, after the database was restored from a backup.
     void reloadAfterRestore();
     // The message service's thread and timers.
@@ -245,5 +247,6 @@ private:
     TFormImport* m_importWindow = nullptr;
     DatabaseBackupActions* m_backupActions = nullptr;
     MessageTimers* m_messageTimers = nullptr;
+    ImportHistoryActions* m_historyActions = nullptr;
     QLabel* m_firstStepsHint = nullptr;
 };

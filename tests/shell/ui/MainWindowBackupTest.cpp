@@ -76,7 +76,9 @@ TEST_F(MainWindowBackupTest, DataMenuHoldsBackupAndRestore) {
     for (QAction* action : data->actions())
         captions << action->text();
     EXPECT_EQ(captions, (QStringList{QStringLiteral("&Backup DB"),
-                                     QStringLiteral("Res&tore from backup\u2026")}));
+                                     QStringLiteral("Res&tore from backup\u2026"), QString(),
+                                     QStringLiteral("Import &History\u2026"),
+                                     QStringLiteral("&Rebuild from Import History\u2026")}));
 }
 
 TEST_F(MainWindowBackupTest, BackupRemembersItsFolderAndCancelledDialogDoesNothing) {
