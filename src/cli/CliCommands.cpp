@@ -1,5 +1,6 @@
 #include "cli/CliCommands.h"
 
+#include "cli/BrowserCommand.h"
 #include "cli/RecordsOutput.h"
 #include "cli/StatsOutput.h"
 #include "cli/TeamStatsOutput.h"
@@ -31,8 +32,10 @@ const char* const Usage =
     "  longroom-cli set    --db PATH KEY VALUE\n"
     "  longroom-cli get    --db PATH KEY\n"
     "  longroom-cli detect FILE...\n"
+    "  longroom-cli detect --browser [--port N] [--json]\n"
     "  longroom-cli import --db PATH [--as KIND] [--match-type N] [--bot]\n"
     "                      [--nets-week YYYY-MM-DD] [--now \"YYYY-MM-DD HH:MM:SS\"] [--yes] FILE...\n"
+    "  longroom-cli import --db PATH --browser [--port N] [--url TEXT] [--as KIND] ...\n"
     "  longroom-cli backup  --db PATH --to DIR [--now \"YYYY-MM-DD HH:MM:SS\"]\n"
     "  longroom-cli restore --db PATH [--update-training] [--now \"YYYY-MM-DD HH:MM:SS\"]\n"
     "                       ARCHIVE\n"
@@ -512,6 +515,8 @@ int runRecords(const Parsed& parsed) {
 namespace CliCommands {
 
 int run(const QStringList& arguments) {
+    if (BrowserCommand::wanted(arguments))
+        return BrowserCommand::run(arguments);
     if (arguments.isEmpty()) {
         std::fputs(Usage, stderr);
         return 2;

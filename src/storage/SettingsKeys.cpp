@@ -97,6 +97,9 @@ constexpr Entry kEntries[] = {
     {SettingsKeys::PlayersSplit, "PlayersSplit", I, "0"},
     // The columns hidden in the team player statistics list, by number ("12,23"); empty: none.
     {SettingsKeys::TeamStatsColumns, "TeamStatsColumns", T, ""},
+    // The loopback port on which the user's browser answers for remote debugging; 9222 is the
+    // port the browsers' own documentation uses.
+    {SettingsKeys::BrowserDebugPort, "BrowserDebugPort", I, "9222"},
 };
 
 constexpr bool entriesFollowEnumeration() {

@@ -87,6 +87,7 @@ public:
         CVUrl,
         PlayersSplit,
         TeamStatsColumns,
+        BrowserDebugPort,
         KeyCount
     };
 
