@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
+  qt6-websockets-dev
   libsqlite3-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev libgumbo-dev
   xvfb xauth fonts-dejavu-core fonts-noto-core

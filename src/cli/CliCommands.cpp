@@ -1,5 +1,6 @@
 #include "cli/CliCommands.h"
 
+#include "cli/BrowserCommand.h"
 #include "cli/ChartCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/MessagesCommand.h"
@@ -37,8 +38,10 @@ const char* const Usage =
     "  longroom-cli set    --db PATH KEY VALUE\n"
     "  longroom-cli get    --db PATH KEY\n"
     "  longroom-cli detect FILE...\n"
+    "  longroom-cli detect --browser [--port N] [--json]\n"
     "  longroom-cli import --db PATH [--as KIND] [--match-type N] [--bot]\n"
     "                      [--nets-week YYYY-MM-DD] [--now \"YYYY-MM-DD HH:MM:SS\"] [--yes] FILE...\n"
+    "  longroom-cli import --db PATH --browser [--port N] [--url TEXT] [--as KIND] ...\n"
     "  longroom-cli backup  --db PATH --to DIR [--now \"YYYY-MM-DD HH:MM:SS\"]\n"
     "  longroom-cli restore --db PATH [--update-training] [--now \"YYYY-MM-DD HH:MM:SS\"]\n"
     "                       ARCHIVE\n"
@@ -542,6 +545,8 @@ int run(const QStringList& arguments) {
     }
     const QString command = arguments.first();
     // Commands that read their own options.
+    if (BrowserCommand::wanted(arguments))
+        return BrowserCommand::run(arguments);
     if (command == QLatin1String("messages"))
         return MessagesCommand::run(arguments.mid(1));
     if (command == QLatin1String("export"))

@@ -3,6 +3,7 @@
 #include "core/Prompts.h"
 #include "storage/SettingsStore.h"
 #include "core/SystemClock.h"
+#include "import/BrowserPages.h"
 #include "import/ImportActionRules.h"
 #include "import/ImportMessages.h"
 #include "import/ImportPipeline.h"
@@ -72,38 +73,115 @@ int ImportCommand::Import(const QStringList& files, const Options& options,
         QString text;
         if (!readPage(file, text, m_prompts) || !loadPage(pipeline, file, text, m_prompts))
             return NotImported(file);
-        const TImportKind detected = pipeline.DetectedKind();
-        const TImportKind chosen = options.hasKind ? options.kind : detected;
-        if (!ChosenKindEnabled(chosen))
-            return NotImported(file);
-        pipeline.SetChosenKind(chosen);
-        // The window preselects the type the page suggests; --match-type replaces it.
-        pipeline.SetMatchType(options.matchType >= 0 ? options.matchType
-                                                     : pipeline.ProposedMatchType());
-        pipeline.SetBotOpponent(options.botOpponent);
-        QDate week;
-        QStringList offeredWeeks;
-        for (const NetsWeek& offered : pipeline.NetsWeeks()) {
-            offeredWeeks << offered.date.toString(Qt::ISODate);
-            if (offered.date == options.netsWeek)
-                week = offered.date;
-        }
-        // A week the window does not offer cannot be chosen there either.
-        if (detected == ikNets && options.netsWeek.isValid() && !week.isValid()) {
-            m_prompts.error(QStringLiteral("--nets-week %1 is not a week a nets page can be filed "
-                                           "under now; the weeks are %2")
-                                .arg(options.netsWeek.toString(Qt::ISODate),
-                                     offeredWeeks.join(QStringLiteral(", "))));
-            return NotImported(file);
-        }
-        pipeline.SetNetsWeek(week);
-        const ImportOutcome outcome = pipeline.Run(pipeline.Source());
-        if (!outcome.imported)
-            return NotImported(file);
-        print(QStringLiteral("imported ") + ImportKinds::Name(pipeline.DetectedKind()) +
-              QStringLiteral(": ") + file);
+        if (ImportLoaded(pipeline, file, options, print) != 0)
+            return 1;
     }
     return 0;
+}
+
+int ImportCommand::ImportLoaded(ImportPipeline& pipeline, const QString& file,
+                                const Options& options, const PrintLine& print) {
+    const TImportKind detected = pipeline.DetectedKind();
+    const TImportKind chosen = options.hasKind ? options.kind : detected;
+    if (!ChosenKindEnabled(chosen))
+        return NotImported(file);
+    pipeline.SetChosenKind(chosen);
+    // The window preselects the type the page suggests; --match-type replaces it.
+    pipeline.SetMatchType(options.matchType >= 0 ? options.matchType
+                                                 : pipeline.ProposedMatchType());
+    pipeline.SetBotOpponent(options.botOpponent);
+    QDate week;
+    QStringList offeredWeeks;
+    for (const NetsWeek& offered : pipeline.NetsWeeks()) {
+        offeredWeeks << offered.date.toString(Qt::ISODate);
+        if (offered.date == options.netsWeek)
+            week = offered.date;
+    }
+    // A week the window does not offer cannot be chosen there either.
+    if (detected == ikNets && options.netsWeek.isValid() && !week.isValid()) {
+        m_prompts.error(QStringLiteral("--nets-week %1 is not a week a nets page can be filed "
+                                       "under now; the weeks are %2")
+                            .arg(options.netsWeek.toString(Qt::ISODate),
+                                 offeredWeeks.join(QStringLiteral(", "))));
+        return NotImported(file);
+    }
+    pipeline.SetNetsWeek(week);
+    const ImportOutcome outcome = pipeline.Run(pipeline.Source());
+    if (!outcome.imported)
+        return NotImported(file);
+    print(QStringLiteral("imported ") + ImportKinds::Name(pipeline.DetectedKind()) +
+          QStringLiteral(": ") + file);
+    return 0;
+}
+
+QList<TBrowserData> ImportCommand::BrowserRows(BrowserPages& browser, Prompts& prompts) {
+    // Recognising a page reads nothing from the database.
+    DbConnection connection;
+    TLRDB db(connection, prompts);
+    SettingsStore settings(connection);
+    SystemClock clock;
+    ImportPipeline pipeline(db, settings, prompts, clock);
+    const QList<TBrowserData> rows = pipeline.BrowserRows(browser);
+    if (rows.isEmpty()) {
+        const QString failure = browser.Failure();
+        prompts.error(failure.isEmpty() ? ImportMessages::NoBrowsers()
+                                        : ImportMessages::NoBrowsers() + QLatin1Char('\n') + failure);
+    }
+    return rows;
+}
+
+int ImportCommand::ImportBrowserPage(BrowserPages& browser, const QString& addressPart,
+                                     const Options& options, const PrintLine& print) {
+    const QList<TBrowserData> rows = BrowserRows(browser, m_prompts);
+    TBrowserData row;
+    if (rows.isEmpty() || !PickBrowserRow(rows, addressPart, row))
+        return 1;
+    if (row.TooLarge) {
+        m_prompts.error(ImportMessages::PageTooLarge());
+        return NotImported(row.Address);
+    }
+    ImportPipeline pipeline(m_db, m_settings, m_prompts, m_clock);
+    if (!loadPage(pipeline, row.Address, row.Text, m_prompts))
+        return NotImported(row.Address);
+    return ImportLoaded(pipeline, row.Address, options, print);
+}
+
+// The page to import: the one whose address contains the text, else the one recognised page.
+// More than one, or none, is reported with the addresses to choose from.
+bool ImportCommand::PickBrowserRow(const QList<TBrowserData>& rows, const QString& addressPart,
+                                   TBrowserData& picked) {
+    QList<TBrowserData> candidates;
+    for (const TBrowserData& row : rows) {
+        if (addressPart.isEmpty() ? row.Kind != ikNone
+                                  : row.Address.contains(addressPart, Qt::CaseInsensitive))
+            candidates << row;
+    }
+    if (candidates.size() == 1) {
+        picked = candidates.first();
+        return true;
+    }
+    QStringList addresses;
+    for (const TBrowserData& row : candidates.isEmpty() ? rows : candidates)
+        addresses << row.Address;
+    const QString list = addresses.join(QStringLiteral(", "));
+    if (!addressPart.isEmpty() && candidates.isEmpty())
+        m_prompts.error(QStringLiteral("no open page of the game has an address containing "
+                                       "\"%1\"; the pages are %2")
+                            .arg(addressPart, list));
+    else if (!addressPart.isEmpty())
+        m_prompts.error(QStringLiteral("%1 open pages have an address containing \"%2\": %3; "
+                                       "give more of the address with --url")
+                            .arg(candidates.size())
+                            .arg(addressPart, list));
+    else if (candidates.isEmpty())
+        m_prompts.error(ImportMessages::NotRecognised() +
+                        QStringLiteral(": none of the open pages of the game (%1)").arg(list));
+    else
+        m_prompts.error(QStringLiteral("%1 open pages are recognised: %2; choose one with --url "
+                                       "TEXT")
+                            .arg(candidates.size())
+                            .arg(list));
+    return false;
 }
 
 // The last word of a run that stopped: which of the files it stopped at.

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "import/TBrowserData.h"
 #include "import/TImportKind.h"
 
 #include <QDate>
 #include <QStringList>
 #include <functional>
 
+class BrowserPages;
 class Clock;
+class ImportPipeline;
 class Prompts;
 class SettingsStore;
 class TLRDB;
@@ -37,8 +40,23 @@ public:
     // The Import actions' enabling rules apply to the chosen kind.
     int Import(const QStringList& files, const Options& options, const PrintLine& print);
 
+    // The game's pages open in the browser, cleaned and recognised as "Copy From Browser" lists
+    // them. None (reported, with the reason the browser gave) when there are none.
+    static QList<TBrowserData> BrowserRows(BrowserPages& browser, Prompts& prompts);
+
+    // Imports the open page of the game whose address contains addressPart (ignoring case), or,
+    // without addressPart, the one page that is recognised; prints "imported KIND: ADDRESS".
+    // 0 when imported, else 1 with the reason reported.
+    int ImportBrowserPage(BrowserPages& browser, const QString& addressPart, const Options& options,
+                          const PrintLine& print);
+
 private:
     bool ChosenKindEnabled(TImportKind chosen);
+    // The steps of OK for the page just loaded into the pipeline, named by name.
+    int ImportLoaded(ImportPipeline& pipeline, const QString& name, const Options& options,
+                     const PrintLine& print);
+    bool PickBrowserRow(const QList<TBrowserData>& rows, const QString& addressPart,
+                        TBrowserData& picked);
     int NotImported(const QString& file);
 
     TLRDB& m_db;

@@ -100,6 +100,27 @@ inline QString ConfirmCancel() {
 inline QString NoBrowsers() {
     return QStringLiteral("No IE Browsers found with ravelin data.");
 }
+// Why no browser page could be listed; shown on the line after NoBrowsers().
+inline QString BrowserNotRunning(int port) {
+    return QStringLiteral("No browser answers on 127.0.0.1 port %1. Start it with "
+                          "--remote-debugging-port=%1.")
+        .arg(port);
+}
+inline QString BrowserTimedOut(int port, int milliseconds) {
+    return QStringLiteral("The browser on 127.0.0.1 port %1 did not answer within %2 s.")
+        .arg(port)
+        .arg(milliseconds / 1000.0);
+}
+inline QString BrowserListInvalid(int port) {
+    return QStringLiteral("The program on 127.0.0.1 port %1 did not answer with a list of "
+                          "browser pages.")
+        .arg(port);
+}
+inline QString BrowserListFailed(int port, const QString& reason) {
+    return QStringLiteral("The browser on 127.0.0.1 port %1 could not list its pages: %2")
+        .arg(port)
+        .arg(reason);
+}
 inline QString SelectBrowserPage() {
     return QStringLiteral("You must select a browser page");
 }

@@ -398,9 +398,15 @@ QString ImportPipeline::WriteFailure(const PageImporter& importer, int rc) const
 
 QList<TBrowserData> ImportPipeline::BrowserRows(BrowserPages& pages) {
     QList<TBrowserData> rows;
-    for (const BrowserPages::Page& page : pages.OpenPages()) {
+    for (const BrowserPages::Page& page : pages.OpenPages(GameSiteDomain())) {
         if (page.address.isEmpty() || !page.address.contains(GameSiteDomain(), Qt::CaseInsensitive))
             continue;
+        if (page.tooLarge || page.bodyHtml.size() > THyperParse::MaxSourceLength) {
+            TBrowserData row = BrowserRow(page.address, QString(), ikNone);
+            row.TooLarge = true;
+            rows << row;
+            continue;
+        }
         try {
             QString text =
                 QStringLiteral("<html><head></head>") + page.bodyHtml + QStringLiteral("</html>");
@@ -409,6 +415,17 @@ QList<TBrowserData> ImportPipeline::BrowserRows(BrowserPages& pages) {
         } catch (const std::exception&) {
             // A window that cannot be read is left out of the list.
         }
+    }
+    // Recognising the listed pages handed each of them to the importers in turn, with what
+    // their Validate read (a summary's match, a match's title); they go back to the page on
+    // show, which OK imports.
+    if (m_source.isEmpty()) {
+        for (PageImporter* importer : m_importers) {
+            if (importer)
+                importer->PageText.clear();
+        }
+    } else {
+        Recognise(m_source);
     }
     return rows;
 }

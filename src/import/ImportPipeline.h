@@ -105,7 +105,8 @@ public:
     void ClearImportedKinds() { m_imported.fill(false); }
 
     // The pages of the running browsers that show the game's site, each cleaned and
-    // recognised.
+    // recognised; a page above the size limit is listed unread. The importers are left holding
+    // the page loaded before, as they were.
     QList<TBrowserData> BrowserRows(BrowserPages& pages);
 
     // Progress of tokenizing (see THyperParse::Progress).

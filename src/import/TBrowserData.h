@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// One page offered by "Copy From IE": where it was read, its cleaned source, the kind it was
+// One page offered by "Copy From Browser": where it was read, its cleaned source, the kind it was
 // recognised as and the two columns of the page list.
 struct TBrowserData {
     QString Address;
@@ -12,4 +12,5 @@ struct TBrowserData {
     TImportKind Kind = ikNone;
     QString KindCaption; // "Squad", "Match", "Unknown", ...
     QString Description; // "This is your Squad of players", the match's title, ...
+    bool TooLarge = false; // above the size limit: listed, but refused when chosen
 };

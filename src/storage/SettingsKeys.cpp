@@ -100,6 +100,9 @@ constexpr Entry kEntries[] = {
     // The endpoint of the message service (http or https). Empty: the program never contacts
     // the service, since there is no service of its own to send the team's details to.
     {SettingsKeys::ServiceAddress, "ServiceAddress", T, ""},
+    // The loopback port on which the user's browser answers for remote debugging; 9222 is the
+    // port the browsers' own documentation uses.
+    {SettingsKeys::BrowserDebugPort, "BrowserDebugPort", I, "9222"},
 };
 
 constexpr bool entriesFollowEnumeration() {

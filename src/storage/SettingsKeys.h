@@ -88,6 +88,7 @@ public:
         PlayersSplit,
         TeamStatsColumns,
         ServiceAddress,
+        BrowserDebugPort,
         KeyCount
     };
 

@@ -14,6 +14,7 @@
 #include "storage/ResultCode.h"
 #include "support/ImportTestDatabase.h"
 #include "support/QStringPrinter.h"
+#include "support/StoredMatches.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -367,7 +368,7 @@ TEST_F(ImportPipelineTest, OffersTenTrainingWeeksMarkingThoseWithNets) {
 namespace {
 class FakeBrowserPages : public BrowserPages {
 public:
-    QList<Page> OpenPages() override { return pages; }
+    QList<Page> OpenPages(const QString&) override { return pages; }
     QList<Page> pages;
 };
 } // namespace
@@ -395,4 +396,53 @@ TEST_F(ImportPipelineTest, ListsTheBrowserPagesOfTheGameCleanedAndRecognised) {
     EXPECT_EQ(rows[1].Kind, ikNone);
     EXPECT_EQ(rows[1].KindCaption, QStringLiteral("Unknown"));
     EXPECT_EQ(rows[1].Description, QStringLiteral("Unknown"));
+}
+
+// Listing the browser's pages hands each of them to the importers to recognise it; afterwards
+// they hold the page loaded before again, so that OK imports what is on show and not the last
+// page listed.
+TEST_F(ImportPipelineTest, ListingBrowserPagesLeavesTheImportersOnTheLoadedPage) {
+    struct Case {
+        const char* what;
+        const char* loaded; // nullptr: nothing loaded
+    };
+    const Case cases[] = {{"a ground page on show", "ground/ground.html"},
+                          {"nothing on show", nullptr}};
+    StoredMatches::storeBoth(data); // the team and its ground
+    for (const Case& c : cases) {
+        load(c.loaded, ikGround);
+        const TImportKind before = pipeline.DetectedKind();
+        const QString page = readPage(QStringLiteral("ground/ground.html"));
+        FakeBrowserPages browsers;
+        browsers.pages = {{QStringLiteral("http://ravelin.test/ground.asp"),
+                           page.mid(page.indexOf(QLatin1String("<body")))
+                               .replace(QLatin1String("5,000"), QLatin1String("7,000"))}};
+        ASSERT_EQ(pipeline.BrowserRows(browsers).value(0).Kind, ikGround) << c.what;
+        EXPECT_EQ(pipeline.DetectedKind(), before) << c.what;
+        for (TImportKind kind : ImportKinds::RecognitionOrder)
+            EXPECT_EQ(pipeline.Importer(kind)->PageText, pipeline.Source()) << c.what << " " << kind;
+        const ImportOutcome outcome = run();
+        EXPECT_EQ(outcome.imported, c.loaded != nullptr)
+            << c.what << ": " << prompts.texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(data.number(QStringLiteral("select count(*) from LRGrounds where GD_Stand = 7000")),
+                  0)
+            << c.what;
+    }
+    EXPECT_EQ(data.number(QStringLiteral("select count(*) from LRGrounds where GD_Stand = 5000")), 1);
+}
+
+// A page above the size limit is listed as unknown and marked, without being read.
+TEST_F(ImportPipelineTest, ABrowserPageAboveTheSizeLimitIsListedUnread) {
+    FakeBrowserPages browsers;
+    browsers.pages = {{QStringLiteral("http://ravelin.test/big.asp"), QString(), true},
+                      {QStringLiteral("http://ravelin.test/long.asp"),
+                       QString(THyperParse::MaxSourceLength + 1, QLatin1Char(' ')), false}};
+    const QList<TBrowserData> rows = pipeline.BrowserRows(browsers);
+    ASSERT_EQ(rows.size(), 2);
+    for (const TBrowserData& row : rows) {
+        EXPECT_TRUE(row.TooLarge) << row.Address.toStdString();
+        EXPECT_EQ(row.Kind, ikNone);
+        EXPECT_EQ(row.KindCaption, QStringLiteral("Unknown"));
+        EXPECT_TRUE(row.Text.isEmpty());
+    }
 }

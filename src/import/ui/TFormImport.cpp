@@ -3,6 +3,7 @@
 #include "core/Prompts.h"
 #include "storage/DbError.h"
 #include "storage/SettingsStore.h"
+#include "import/BrowserPages.h"
 #include "import/ImportMessages.h"
 #include "import/ImportPipeline.h"
 #include "import/PageDisplay.h"
@@ -84,14 +85,15 @@ void TFormImport::BuildControls() {
     auto* menu = new QMenu(m_menuButton);
     QAction* pasteItem = menu->addAction(QStringLiteral("Paste"));
     pasteItem->setObjectName(QStringLiteral("MenuItemPaste"));
-    QAction* copyItem = menu->addAction(QStringLiteral("Copy From IE"));
+    QAction* copyItem = menu->addAction(QStringLiteral("Copy From Browser"));
     copyItem->setObjectName(QStringLiteral("MenuItemCopyFromIE"));
     m_menuButton->setMenu(menu);
     connect(pasteItem, &QAction::triggered, this, [this] { SetSourceAction(SourceAction::Paste); });
     connect(copyItem, &QAction::triggered, this,
             [this] { SetSourceAction(SourceAction::CopyFromIE); });
     m_pasteButton = named(new QPushButton(QStringLiteral("Paste"), this), "bsSkinButtonPaste");
-    m_copyButton = named(new QPushButton(QStringLiteral("Copy From IE"), this), "bsSkinButton1");
+    m_copyButton =
+        named(new QPushButton(QStringLiteral("Copy From Browser"), this), "bsSkinButton1");
     // Saved page files: the way in where no browser can be read.
     m_openButton =
         named(new QPushButton(QStringLiteral("Open Page\u2026"), this), "ButtonOpenPage");
@@ -314,7 +316,7 @@ void TFormImport::ShowOptionsFor(TImportKind kind) {
 void TFormImport::SetSourceAction(SourceAction action) {
     m_sourceAction = action;
     m_menuButton->setText(action == SourceAction::Paste ? QStringLiteral("Paste")
-                                                        : QStringLiteral("Copy From IE"));
+                                                        : QStringLiteral("Copy From Browser"));
 }
 
 void TFormImport::RunSourceAction() {
@@ -328,11 +330,23 @@ void TFormImport::Paste() {
     LoadSource(QApplication::clipboard()->text());
 }
 
+// Listing the browser's pages starts afresh: the page on show goes first, so that whatever
+// the user then chooses or cancels, OK imports only what the window shows. The window stays
+// painted while the browser is asked, with the controls that could start an import disabled.
 void TFormImport::CopyFromIE() {
-    const QList<TBrowserData> rows =
-        m_browsers ? m_pipeline->BrowserRows(*m_browsers) : QList<TBrowserData>();
+    ClearShownPage();
+    QList<TBrowserData> rows;
+    QString failure;
+    if (m_browsers) {
+        SetBusy(true);
+        rows = m_pipeline->BrowserRows(*m_browsers);
+        failure = m_browsers->Failure();
+        SetBusy(false);
+    }
     if (rows.isEmpty()) {
-        m_prompts.information(ImportMessages::NoBrowsers());
+        m_prompts.information(failure.isEmpty()
+                                  ? ImportMessages::NoBrowsers()
+                                  : ImportMessages::NoBrowsers() + QLatin1Char('\n') + failure);
         return;
     }
     const int chosen = rows.size() == 1 ? 0 : m_browserSelect->Choose(rows);
@@ -342,7 +356,21 @@ void TFormImport::CopyFromIE() {
         m_prompts.information(ImportMessages::SelectBrowserFirst());
         return;
     }
+    if (rows.at(chosen).TooLarge) {
+        m_prompts.error(ImportMessages::PageTooLarge());
+        return;
+    }
     LoadSource(rows.at(chosen).Text);
+}
+
+void TFormImport::ClearShownPage() {
+    DropPendingPage();
+    m_memo->clear();
+    m_browser->MarkText({});
+    m_browser->clear();
+    m_pipeline->ClearPage();
+    ShowOptionsFor(ChosenKind());
+    ShowDetectedKind(ikNone, false);
 }
 
 // The page is cleaned, recognised and put in the source memo at once; the document view shows

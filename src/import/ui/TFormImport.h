@@ -35,7 +35,7 @@ class TLRDB;
 class TFormImport : public QDialog {
     Q_OBJECT
 public:
-    // browsers may be null: "Copy From IE" then finds no browser.
+    // browsers may be null: "Copy From Browser" then finds no browser.
     TFormImport(TLRDB& db, SettingsStore& settings, Prompts& prompts, const Clock& clock,
                 BrowserPages* browsers = nullptr, QWidget* parent = nullptr);
     ~TFormImport() override;
@@ -84,6 +84,7 @@ private:
     void RunSourceAction();
     void Paste();
     void CopyFromIE();
+    void ClearShownPage();
     void LoadSource(const QString& text);
     void ShowPendingPage();
     void DropPendingPage();

@@ -5,6 +5,7 @@
 #include "import/ImportActionRules.h"
 #include "import/ImportMessages.h"
 #include "import/PageFile.h"
+#include "import/DevToolsPages.h"
 #include "import/ui/TFormImport.h"
 #include "service/ui/DatabaseBackupActions.h"
 #include "service/ui/MessageTimers.h"
@@ -936,8 +937,17 @@ void TFormMain::importPage(const QString& text, const QString& source) {
 }
 
 TFormImport* TFormMain::importWindow() {
-    if (!m_importWindow)
-        m_importWindow = new TFormImport(m_db, m_settings, m_prompts, m_clock, nullptr, this);
+    if (!m_importWindow) {
+        m_browserPages = std::make_unique<DevToolsPages>([this] {
+            try {
+                return m_settings.integer(SettingsKeys::BrowserDebugPort);
+            } catch (const DbError&) {
+                return int(DevToolsPages::DefaultPort);
+            }
+        });
+        m_importWindow =
+            new TFormImport(m_db, m_settings, m_prompts, m_clock, m_browserPages.get(), this);
+    }
     return m_importWindow;
 }
 

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class Clock;
@@ -24,6 +25,7 @@ class QTabWidget;
 class TFormSplashScreen;
 class TFormAbout;
 class TFormReadMe;
+class BrowserPages;
 class TFormImport;
 class TFormSettings;
 class MainWindowPage;
@@ -245,6 +247,7 @@ private:
     TFormReadMe* m_readMe = nullptr;
     TFormSettings* m_settingsDialog = nullptr;
     TFormImport* m_importWindow = nullptr;
+    std::unique_ptr<BrowserPages> m_browserPages; // the pages "Copy From Browser" reads
     DatabaseBackupActions* m_backupActions = nullptr;
     MessageTimers* m_messageTimers = nullptr;
     ImportHistoryActions* m_historyActions = nullptr;

@@ -52,7 +52,7 @@ QString readPage(const char* relative) {
 
 class FakeBrowserPages : public BrowserPages {
 public:
-    QList<Page> OpenPages() override { return pages; }
+    QList<Page> OpenPages(const QString&) override { return pages; }
     QList<Page> pages;
 };
 
@@ -315,7 +315,7 @@ TEST_F(TFormImportTest, TheMenuButtonRunsTheChosenActionAndRemembersIt) {
     data.setSetting(QStringLiteral("PasteID"), QStringLiteral("1"));
     open(ikSquad);
     auto* button = find<QToolButton>("bsSkinMenuButton1");
-    EXPECT_EQ(button->text(), QStringLiteral("Copy From IE"));
+    EXPECT_EQ(button->text(), QStringLiteral("Copy From Browser"));
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(prompts.texts, QStringList{ImportMessages::NoBrowsers()});
     button->menu()->actions().at(0)->trigger(); // "Paste"
@@ -659,4 +659,70 @@ TEST_F(TFormImportTest, SavedPagesAreOpenedOrDroppedAndTheirKindShowsAtOnce) {
     window.OpenPageFile(QStringLiteral("/nonexistent/page.html"));
     EXPECT_EQ(prompts.texts.size(), 1);
     EXPECT_EQ(window.Pipeline().DetectedKind(), ikGround);
+}
+
+namespace {
+
+// The body of a saved page, as a browser would give it.
+QString bodyOf(const QString& page) {
+    const qsizetype start = page.indexOf(QLatin1String("<body"));
+    const qsizetype end = page.lastIndexOf(QLatin1String("</body>"));
+    return page.mid(start, end + 7 - start);
+}
+
+// Answers the selection dialog once it is shown: cancels it, or picks a row and presses OK.
+void answerSelection(int row) {
+    QTimer::singleShot(0, [row] {
+        QWidget* select = QApplication::activeModalWidget();
+        ASSERT_NE(select, nullptr);
+        if (row < 0) {
+            QTest::mouseClick(select->findChild<QPushButton*>(QStringLiteral("bsSkinButtonCancel")),
+                              Qt::LeftButton);
+            return;
+        }
+        auto* list = select->findChild<QTreeWidget*>(QStringLiteral("bsSkinListViewPages"));
+        list->setCurrentItem(list->topLevelItem(row));
+        QTest::mouseClick(select->findChild<QPushButton*>(QStringLiteral("bsSkinButtonOK")),
+                          Qt::LeftButton);
+    });
+}
+
+} // namespace
+
+// Listing the browser's pages hands each of them to the importers. Cancelling the choice must
+// not leave the window showing the page loaded before while OK would import the last page
+// listed: the window starts afresh, and OK has nothing to import.
+TEST_F(TFormImportTest, CancellingTheBrowserPageChoiceLeavesNothingForOk) {
+    StoredMatches::storeBoth(data); // the team and its ground
+    open(ikGround);
+    pasteByKeys(readPage("ground/ground.html"));
+    ASSERT_EQ(window.Pipeline().DetectedKind(), ikGround);
+    const QString otherGround =
+        bodyOf(readPage("ground/ground.html")).replace(QLatin1String("5,000"), QLatin1String("7,000"));
+    browsers.pages = {{QStringLiteral("http://ravelin.test/help.asp"),
+                       QStringLiteral("<BODY><P>help</P></BODY>")},
+                      {QStringLiteral("http://ravelin.test/ground.asp"), otherGround}};
+    prompts.clear();
+    answerSelection(-1);
+    QTest::mouseClick(find<QPushButton>("bsSkinButton1"), Qt::LeftButton);
+    EXPECT_TRUE(memoText().isEmpty());
+    EXPECT_TRUE(find<QLabel>("LabelDetectedKind")->text().isEmpty());
+    EXPECT_EQ(window.Pipeline().DetectedKind(), ikNone);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return find<ImportDocumentView>("WebBrowser1")->toPlainText().isEmpty(); }));
+
+    clickOk();
+    EXPECT_EQ(prompts.texts, QStringList{ImportMessages::InputSomeData()});
+    EXPECT_EQ(data.number(QStringLiteral("select count(*) from LRGrounds where GD_Stand = 7000")), 0);
+    EXPECT_TRUE(window.isVisible());
+
+    // Choosing the page then imports that page, and only it.
+    prompts.clear();
+    answerSelection(1);
+    QTest::mouseClick(find<QPushButton>("bsSkinButton1"), Qt::LeftButton);
+    ASSERT_EQ(window.Pipeline().DetectedKind(), ikGround);
+    prompts.queue(false); // Import Again? No
+    clickOk();
+    EXPECT_EQ(prompts.texts, QStringList{ImportMessages::ImportAgain()});
+    EXPECT_EQ(data.number(QStringLiteral("select count(*) from LRGrounds where GD_Stand = 7000")), 1);
 }
