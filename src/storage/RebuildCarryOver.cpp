@@ -16,7 +16,7 @@ const char* const ReferenceTables[] = {"LRRegistry", "LRSeasonData", "LRTraining
 const char* const UserTables[] = {"LRRegistry",  "LRSeasonData",  "LRTraining",
                                   "LRPitches",   "LRCountry",     "LRRegion",
                                   "LRSystemSettings", "LRMessages", "LRPlayerNotes",
-                                  "LRPlayerStart"};
+                                  "LRPlayerStart", "LROrderDefaults"};
 
 // Rows pages store, keyed as the pages store them; a row of the old database whose key no page
 // made again is taken over when it is dated before the archive's first page (or has no date).

@@ -24,12 +24,12 @@ public:
     // plans, countries, regions and other reference rows the imports may read, as they are.
     void copyReference();
     // After: the whole tables that only the user or the program itself writes (settings,
-    // notes, start values, messages and the reference rows again), the user's edits to rows
-    // that pages store (match details, the match type and bot mark changed later, nets edited
-    // by hand, a player's details typed in, a released player, bids removed), and the rows of
-    // weeks and matches dated before the first page in the archive, which no page can make
-    // again, with what later pages of their players and teams leave empty. firstPage is the
-    // Unix-seconds form of that page's moment; 0 when the archive is
+    // notes, start values, default line-ups, messages and the reference rows again), the
+    // user's edits to rows that pages store (match details, the match type and bot mark changed
+    // later, nets edited by hand, a player's details typed in, a released player, bids
+    // removed), and the rows of weeks and matches dated before the first page in the archive,
+    // which no page can make again, with what later pages of their players and teams leave
+    // empty. firstPage is the Unix-seconds form of that page's moment; 0 when the archive is
     // empty, and then every row the pages could not make is taken over.
     void copyAfterPages(qint64 firstPage);
 

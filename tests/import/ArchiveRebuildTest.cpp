@@ -189,6 +189,8 @@ TEST_F(ArchiveRebuildTest, TheUsersOwnEditsComeOver) {
          QStringLiteral("select SD_StartDate1 from LRSeasonData where SD_SeasonNum = 4")},
         {"training weeks", QStringLiteral("update LRTraining set LRT_Weeks = 9.5 where LRT_Age = 20"),
          QStringLiteral("select group_concat(LRT_Weeks) from LRTraining where LRT_Age = 20")},
+        {"a default line-up", QStringLiteral("insert into LROrderDefaults (AOD_MatchType, AOD_Row, AOD_PlayerID) values (3, 1, %1)").arg(player),
+         QStringLiteral("select AOD_PlayerID from LROrderDefaults where AOD_MatchType = 3 and AOD_Row = 1")},
     };
     for (const auto& edit : edits)
         data.connection().exec(edit.sql);
