@@ -103,6 +103,11 @@ constexpr Entry kEntries[] = {
     // The loopback port on which the user's browser answers for remote debugging; 9222 is the
     // port the browsers' own documentation uses.
     {SettingsKeys::BrowserDebugPort, "BrowserDebugPort", I, "9222"},
+    // Whether CSV exports begin with a UTF-8 byte-order mark, which some spreadsheets need to
+    // read the names' letters right; the standard form has none.
+    {SettingsKeys::CsvByteOrderMark, "CsvByteOrderMark", B, "0"},
+    // The folder of the last CSV export, where the next export's save dialog opens.
+    {SettingsKeys::ExportFolder, "ExportFolder", T, ""},
 };
 
 constexpr bool entriesFollowEnumeration() {

@@ -89,6 +89,8 @@ public:
         TeamStatsColumns,
         ServiceAddress,
         BrowserDebugPort,
+        CsvByteOrderMark,
+        ExportFolder,
         KeyCount
     };
 

@@ -26,6 +26,7 @@
 #include "views/charts/ui/TFrameRanking.h"
 #include "views/charts/ui/TFrameTeamMoraleChart.h"
 #include "views/common/ui/MainWindowPage.h"
+#include "views/common/ui/TableActions.h"
 #include "views/finances/ui/TFrameFAPR.h"
 #include "views/ground/ui/TFrameStadium.h"
 #include "views/matches/ui/TFrameMatches.h"
@@ -147,7 +148,10 @@ TFormMain::TFormMain(const AppPaths& paths, Prompts& prompts, Clock& clock, QWid
     LoadSettings();
 }
 
-TFormMain::~TFormMain() = default;
+TFormMain::~TFormMain() {
+    // The tables' shared export settings outlive this window; they must not call back into it.
+    TableActions::environment().folderChosen = nullptr;
+}
 
 bool TFormMain::isDiagnosticTeam(int teamNumber) {
     return teamNumber == 999999998 || teamNumber == 999999999;
@@ -678,7 +682,28 @@ int TFormMain::LoadSettings() {
         warnMissingSeason();
     UpdateImportActions();
     applyMarkerCaptions();
+    applyExportSettings();
     return rc;
+}
+
+// Every table's CSV export follows the stored byte-order choice and opens its save dialog in
+// the folder of the last export, kept from one start to the next.
+void TFormMain::applyExportSettings() {
+    TableActions::Environment& exports = TableActions::environment();
+    try {
+        exports.byteOrderMark = m_settings.boolean(SettingsKeys::CsvByteOrderMark);
+        if (exports.folder.isEmpty())
+            exports.folder = m_settings.text(SettingsKeys::ExportFolder);
+    } catch (const DbError&) {
+        return;
+    }
+    exports.folderChosen = [this](const QString& folder) {
+        try {
+            m_settings.setText(SettingsKeys::ExportFolder, folder);
+        } catch (const DbError&) {
+            // The folder is a convenience: an export that worked is not reported as failed.
+        }
+    };
 }
 
 // The warning is shown once per start-up (settings are read several times while starting)

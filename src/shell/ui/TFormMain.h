@@ -162,6 +162,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    void applyExportSettings();
     struct SubPage {
         QString caption;
         PageFactory create;

@@ -287,6 +287,11 @@ void TFormSettings::buildWindowPage() {
     addCheck(form, SettingsKeys::PlayerSort,
              QStringLiteral("Remember the squad &list's sort order on exit"));
     addCheck(form, SettingsKeys::LoadAll, QStringLiteral("Load all &views at start"));
+    m_csvByteOrderMark = new QCheckBox(
+        QStringLiteral("Begin CSV exports with a &byte-order mark (for spreadsheets that need one)"));
+    m_csvByteOrderMark->setObjectName(SettingsKeys::name(SettingsKeys::CsvByteOrderMark));
+    connect(m_csvByteOrderMark, &QCheckBox::toggled, this, &TFormSettings::edited);
+    form->addRow(m_csvByteOrderMark);
     QComboBox* navigation = addChoice(form, SettingsKeys::ButtonsMenu,
                                       QStringLiteral("Settings &navigation:"),
                                       indexed({QStringLiteral("Tree"), QStringLiteral("Buttons")}));
@@ -388,6 +393,11 @@ void TFormSettings::loadControls() {
         m_serviceAddress->setText(m_store.text(SettingsKeys::ServiceAddress));
     } catch (const DbError&) {
         m_serviceAddress->clear();
+    }
+    try {
+        m_csvByteOrderMark->setChecked(m_store.boolean(SettingsKeys::CsvByteOrderMark));
+    } catch (const DbError&) {
+        m_csvByteOrderMark->setChecked(false);
     }
     m_loading = false;
     m_themeTried = false;
@@ -548,6 +558,9 @@ bool TFormSettings::saveValues() {
         return false;
     m_values = values;
     if (m_store.setText(SettingsKeys::ServiceAddress, m_serviceAddress->text().trimmed()) !=
+        ResultCode::Ok)
+        return false;
+    if (m_store.setBoolean(SettingsKeys::CsvByteOrderMark, m_csvByteOrderMark->isChecked()) !=
         ResultCode::Ok)
         return false;
     const QString weeksFailure = m_trainingWeeks->save();

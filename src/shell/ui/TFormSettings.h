@@ -144,6 +144,8 @@ private:
     QHash<SettingsKeys::Key, QLineEdit*> m_texts;
     // Kept apart from the preferences: the address is checked and stored on its own.
     QLineEdit* m_serviceAddress = nullptr;
+    // Kept apart from the preferences the pages read: only the tables' CSV export reads it.
+    QCheckBox* m_csvByteOrderMark = nullptr;
     QList<QSpinBox*> m_weights;
     QPushButton* m_skinBrowse = nullptr;
     TrainingWeeksEditor* m_trainingWeeks = nullptr;

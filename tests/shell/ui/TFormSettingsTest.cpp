@@ -563,3 +563,18 @@ TEST_F(TFormSettingsTest, OnlyWebAddressesAreStoredForTheService) {
         }
     }
 }
+
+TEST_F(TFormSettingsTest, TheCsvByteOrderMarkIsAChoiceOfTheWindowPage) {
+    store("SeasonNumber", QStringLiteral("40"));
+    open();
+    openPage(TFormSettings::PageWindow);
+    auto* mark = find<QCheckBox>("CsvByteOrderMark");
+    EXPECT_FALSE(mark->isChecked());
+    QTest::keyClick(dialog.get(), Qt::Key_B, Qt::AltModifier);
+    // A button's mnemonic clicks it after its short press animation.
+    EXPECT_TRUE(QTest::qWaitFor([mark] { return mark->isChecked(); }, 2000));
+    click("bsSkinButtonOK");
+    EXPECT_EQ(stored("CsvByteOrderMark"), QStringLiteral("-1"));
+    open();
+    EXPECT_TRUE(find<QCheckBox>("CsvByteOrderMark")->isChecked());
+}

@@ -25,12 +25,6 @@ namespace {
 
 constexpr char PropertyName[] = "longroomTableActions";
 
-// The folder of the last export, shared by every table of the program.
-QString& sessionFolder() {
-    static QString folder;
-    return folder;
-}
-
 QHeaderView* columnHeader(const QAbstractItemView* view) {
     if (const auto* table = qobject_cast<const QTableView*>(view))
         return table->horizontalHeader();
@@ -239,11 +233,15 @@ void TableActions::copy() const {
 }
 
 QString TableActions::exportFolder() const {
-    return sessionFolder().isEmpty() ? QDir::homePath() : sessionFolder();
+    const QString& folder = environment().folder;
+    return folder.isEmpty() || !QDir(folder).exists() ? QDir::homePath() : folder;
 }
 
 void TableActions::rememberFolder(const QString& folder) const {
-    sessionFolder() = folder;
+    Environment& shared = environment();
+    shared.folder = folder;
+    if (shared.folderChosen)
+        shared.folderChosen(folder);
 }
 
 bool TableActions::exportTo(const QString& path) const {

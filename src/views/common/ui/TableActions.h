@@ -18,7 +18,7 @@ class QModelIndex;
 // - Copy puts the selected rows, or every row when none is selected, on the clipboard as
 //   tab-separated text with a header row, which spreadsheets paste as cells;
 // - Export as CSV… writes the whole table into a CSV file chosen in a save dialog, which opens
-//   in the folder of the last export (for the session).
+//   in the folder of the last export.
 //
 // Both take the table as it is shown: the columns in their shown order without the hidden ones,
 // the rows in their shown sort without the hidden ones, each cell's text as its delegate shows it.
@@ -39,6 +39,10 @@ public:
         Prompts* prompts = nullptr;
         FileChooser chooseFile;
         bool byteOrderMark = false;
+        // The folder the save dialog opens in: the folder of the last export, or the home
+        // folder before the first one. folderChosen, when set, keeps it for the next start.
+        QString folder;
+        std::function<void(const QString& folder)> folderChosen;
     };
     static void setEnvironment(Environment environment);
     static Environment& environment();

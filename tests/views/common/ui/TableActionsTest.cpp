@@ -49,11 +49,13 @@ class TableActionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        TableActions::setEnvironment({&prompts, [this](QWidget*, const QString& start) {
-                                          suggested << start;
-                                          return chosen;
-                                      },
-                                      false});
+        TableActions::Environment environment;
+        environment.prompts = &prompts;
+        environment.chooseFile = [this](QWidget*, const QString& start) {
+            suggested << start;
+            return chosen;
+        };
+        TableActions::setEnvironment(environment);
     }
     void TearDown() override { TableActions::setEnvironment({}); }
 
