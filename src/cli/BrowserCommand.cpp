@@ -1,5 +1,6 @@
 #include "cli/BrowserCommand.h"
 
+#include "cli/CliPrint.h"
 #include "core/ConsolePrompts.h"
 #include "core/FixedClock.h"
 #include "core/SystemClock.h"
@@ -28,14 +29,10 @@ const char* const Usage =
     "                      [--match-type N] [--bot] [--nets-week YYYY-MM-DD]\n"
     "                      [--now \"YYYY-MM-DD HH:MM:SS\"] [--yes]\n";
 
-void print(FILE* stream, const QString& text) {
-    std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
-}
+using CliPrint::print;
 
 int usageError(const QString& why) {
-    print(stderr, QStringLiteral("error: ") + why);
-    std::fputs(Usage, stderr);
-    return 2;
+    return CliPrint::usageError(Usage, why);
 }
 
 struct Options {

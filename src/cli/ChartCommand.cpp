@@ -1,5 +1,6 @@
 #include "cli/ChartCommand.h"
 
+#include "cli/CliPrint.h"
 #include "core/ConsolePrompts.h"
 #include "model/PlayerStatsFilter.h"
 #include "storage/DbConnection.h"
@@ -32,14 +33,10 @@ const char* const Usage =
     "                     [--batting-position N|1-3|4-7] [--bowling-position N] [--json]\n"
     "  KIND: batting bowling ground last5 morale members ranking\n";
 
-void print(FILE* stream, const QString& text) {
-    std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
-}
+using CliPrint::print;
 
 int usageError(const QString& why) {
-    print(stderr, QStringLiteral("error: ") + why);
-    std::fputs(Usage, stderr);
-    return 2;
+    return CliPrint::usageError(Usage, why);
 }
 
 // The options each kind of chart takes (besides --db and --json).

@@ -2,6 +2,7 @@
 
 #include "cli/BrowserCommand.h"
 #include "cli/ChartCommand.h"
+#include "cli/CliPrint.h"
 #include "cli/ExportCommand.h"
 #include "cli/MessagesCommand.h"
 #include "cli/PagesCommand.h"
@@ -75,9 +76,7 @@ const char* const Usage =
 constexpr int FirstNowYear = 2000;
 constexpr int LastNowYear = 2099;
 
-void print(FILE* stream, const QString& text) {
-    std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
-}
+using CliPrint::print;
 
 // Flags with a value ("--db PATH") and plain flags ("--yes") taken out of the arguments; what
 // remains are the positional arguments.

@@ -1,5 +1,6 @@
 #include "cli/ExportCommand.h"
 
+#include "cli/CliPrint.h"
 #include "cli/ExportQueries.h"
 #include "core/ConsolePrompts.h"
 #include "storage/DbConnection.h"
@@ -33,9 +34,7 @@ struct Options {
     QString error; // a usage error
 };
 
-void print(FILE* stream, const QString& text) {
-    std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
-}
+using CliPrint::print;
 
 int usageError(const QString& why) {
     print(stderr, QStringLiteral("error: ") + why);

@@ -1,5 +1,6 @@
 #include "cli/MessagesCommand.h"
 
+#include "cli/CliPrint.h"
 #include "Version.h"
 #include "core/FixedClock.h"
 #include "core/SystemClock.h"
@@ -35,14 +36,10 @@ struct Options {
     bool json = false;
 };
 
-void print(FILE* stream, const QString& text) {
-    std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
-}
+using CliPrint::print;
 
 int usageError(const QString& message) {
-    print(stderr, QStringLiteral("error: ") + message);
-    std::fputs(Usage, stderr);
-    return 2;
+    return CliPrint::usageError(Usage, message);
 }
 
 // Returns an error text, empty when the arguments are understood.

@@ -1,5 +1,6 @@
 #include "cli/PagesCommand.h"
 
+#include "cli/CliPrint.h"
 #include "import/TImportKind.h"
 #include "storage/DbConnection.h"
 #include "storage/DbError.h"
@@ -16,9 +17,7 @@ namespace PagesCommand {
 
 namespace {
 
-void print(FILE* stream, const QString& text) {
-    std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
-}
+using CliPrint::print;
 
 int usage(const QString& error) {
     print(stderr, QStringLiteral("error: ") + error);
