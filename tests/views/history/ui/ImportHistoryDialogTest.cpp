@@ -177,3 +177,24 @@ TEST_F(ImportHistoryDialogTest, TheRebuildWindowReportsAndOffersTheNewDatabase) 
     QTest::keyClick(&window, Qt::Key_Return);
     EXPECT_EQ(window.result(), QDialog::Accepted);
 }
+
+TEST_F(ImportHistoryDialogTest, TheArrowKeysChooseAPageAndAltLettersPressTheButtons) {
+    table->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), table);
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Down);
+    EXPECT_EQ(table->currentIndex().row(), 2);
+    ASSERT_EQ(table->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(table->selectionModel()->selectedRows().first().row(), 2);
+    QTest::keyClick(table, Qt::Key_Up);
+    EXPECT_EQ(table->selectionModel()->selectedRows().value(0).row(), 1);
+
+    bool opened = false;
+    QObject::connect(dialog.get(), &ImportHistoryDialog::pageTextOpened, dialog.get(),
+                     [&opened](QDialog* window) {
+                         opened = true;
+                         QTimer::singleShot(0, window, &QDialog::reject);
+                     });
+    QTest::keyClick(table, Qt::Key_V, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&opened] { return opened; }, 2000));
+}
