@@ -71,8 +71,8 @@ Cell dateCell(const DbStatement& query, int column, bool withTime) {
                     : moment.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-Cell cellOf(const DbStatement& query, int column, const SqlColumn& spec) {
-    switch (spec.kind) {
+Cell cellOf(const DbStatement& query, int column, const SqlColumn& definition) {
+    switch (definition.kind) {
     case Kind::Number:
         return numberCell(query, column);
     case Kind::Text:
@@ -81,16 +81,16 @@ Cell cellOf(const DbStatement& query, int column, const SqlColumn& spec) {
         return query.text(column);
     case Kind::Date:
     case Kind::DateTime:
-        return dateCell(query, column, spec.kind == Kind::DateTime);
+        return dateCell(query, column, definition.kind == Kind::DateTime);
     case Kind::Word:
         if (column < 0 || query.isNull(column))
             return std::monostate{};
-        return spec.word(int(query.integer(column)));
+        return definition.word(int(query.integer(column)));
     }
     return std::monostate{};
 }
 
-// Runs the statement and takes each column as its spec says. A column the file does not have
+// Runs the statement and takes each column as its definition says. A column the file does not have
 // (one added by a later upgrade) goes out empty.
 ExportTable fromQuery(TLRDB& db, const BoundSql& sql, std::span<const SqlColumn> columns) {
     ExportTable table;
